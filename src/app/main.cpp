@@ -1,0 +1,2 @@
+// Tav: chooses the front end.
+int main() { return 0; }

@@ -1,0 +1,58 @@
+// The window services the computation may call, and nothing more.
+//
+// The computation never touches a window toolkit: the Qt windows, the
+// terminal front end and the tests' recording desk each implement this
+// interface. All calls come from the one program thread.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+enum class MessageIcon { Information, Exclamation, Critical };
+
+// One filled circle of the solar-system picture, in the picture box's own
+// coordinates (pixels, origin top left, y downwards).
+struct Disc {
+    double centreX = 0;
+    double centreY = 0;
+    double radius = 0;
+    unsigned rgb = 0;  // 0xRRGGBB
+};
+
+class Desk {
+public:
+    virtual ~Desk() = default;
+
+    // Lets the window system handle pending events (called once per step;
+    // implementations may throttle it by wall time).
+    virtual void ProcessEvents() = 0;
+    // A modal message box: title, text and icon.
+    virtual void ShowMessage(std::string_view title, std::string_view text, MessageIcon icon) = 0;
+    // The busy (hourglass) pointer on or off.
+    virtual void SetBusy(bool busy) = 0;
+    // Writes the text of a named field of the solar-system window (txtTid, txtR, ...).
+    virtual void SetField(std::string_view name, std::string_view text) = 0;
+    // The text of the body-number field txtPlanet.
+    virtual std::string PlanetFieldText() = 0;
+    // Replaces the picture with these filled circles, drawn in order.
+    virtual void DrawPicture(const std::vector<Disc>& discs) = 0;
+    // True once the user has asked the current run to stop.
+    virtual bool StopRequested() = 0;
+};
+
+// A desk that shows nothing: what a fresh run state talks to until a front
+// end installs its own.
+class SilentDesk final : public Desk {
+public:
+    void ProcessEvents() override {}
+    void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}
+    void SetBusy(bool) override {}
+    void SetField(std::string_view, std::string_view) override {}
+    std::string PlanetFieldText() override { return {}; }
+    void DrawPicture(const std::vector<Disc>&) override {}
+    bool StopRequested() override { return false; }
+};
+
+// The desk of a state that no front end has taken over.
+inline SilentDesk silentDesk;

@@ -1,0 +1,154 @@
+// RunState: everything one program start knows.
+//
+// One record holds the body table, the dynamical state, the settings, the
+// dialog's choices, the clocks and the trackers of every finder. Procedures
+// are free functions taking it by reference. A value-initialised RunState is
+// a fresh program: every field zero, false or empty.
+//
+// Index ranges are kept as the formulas write them: per-body arrays have
+// slots 0..20 with body i in slot i (slot 0 is the barycentre for outputs and
+// is never integrated); two-index per-body tables are addressed (body, column)
+// with the columns numbered as written (column 0 unused where they start at 1).
+//
+// Units: km, km/s, km/s^2, GM in km^3/s^2, step in seconds, model time in
+// days. Axes: ecliptic and equinox of J2000. Between steps the state is
+// heliocentric: body 1 (the Sun) has position, velocity and acceleration
+// exactly zero.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "state/BodyTable.h"
+#include "state/Desk.h"
+
+// Fixed roles of the body numbers (the settings file lists the bodies in
+// this order).
+enum Body : int {
+    kBarycentre = 0,
+    kSun = 1,
+    kEarth = 2,
+    kMoon = 3,
+    kJupiter = 4,
+    kMercury = 5,
+    kVenus = 6,
+    kMars = 7,
+    kSaturn = 8,
+    kUranus = 9,
+    kNeptune = 10,
+};
+
+struct RunState {
+    // ---- Window services -------------------------------------------------
+    // The front end's desk; a fresh state talks to a desk that shows nothing.
+    Desk* desk = &silentDesk;
+
+    // ---- Per-body constants (settings file, [PlanetN] sections) ----------
+    BodyColumns<std::string, 3> bodyName{};  // (i,1) namn1 (reference file names), (i,2) namn2 (output file names)
+    PerBody<double> bodyGM{};                         // my: GM, km^3/s^2
+    PerBody<double> bodyMass{};                       // m: mass in the settings file's unit; stored, used by no computation
+    BodyColumns<double, 3> bodyRadius{};      // (i,1) radiee equatorial, (i,2) radiep polar radius, km
+    PerBody<double> bodyJ2{}, bodyJ3{}, bodyJ4{};     // j2, j3, j4: zonal harmonics
+    PerBody<double> bodyC22{}, bodyS22{};             // c22, s22: sectoral harmonics
+    BodyColumns<double, 3> bodyMag{};         // (i,1) absmag, (i,2) slopemag
+    // (i,1..4) element schedule; (i,2) is ellipstid / antep, the sample
+    // interval of the orbital elements in days.
+    BodyColumns<double, 5> elemSchedule{};
+    // Ring of averaged orbital elements per body: [i][0][0] the ring
+    // position (1..19, 0 before the first batch), [i][k][j] element k = 1..10
+    // of slot j = 1..20. Saved and restored whole by the snapshot file.
+    PerBody<std::array<std::array<double, 21>, 11>> elemRing{};
+
+    // Derived at run initialisation.
+    double sumGM = 0;                // sum of bodyGM(1..antp)
+    PerBody<double> massFraction{};  // bodyGM(i) / sumGM
+
+    // ---- Dynamical state (heliocentric between steps) --------------------
+    PerBody<double> posX{}, posY{}, posZ{};  // km
+    PerBody<double> velX{}, velY{}, velZ{};  // km/s
+    PerBody<double> accX{}, accY{}, accZ{};  // km/s^2
+
+    // ---- Derived geometry --------------------------------------------------
+    BodyTable bodyDist{};                     // mutual distances, km; symmetric, zero diagonal
+    PerBody<double> bodySpeed{};              // heliocentric speed, km/s
+    double baryPosX = 0, baryPosY = 0, baryPosZ = 0;  // barycentre, heliocentric, km
+    double baryVelX = 0, baryVelY = 0, baryVelZ = 0;  // barycentre velocity, km/s
+    PairTable relPair{};                      // 1 where the pair enters the relativistic sum
+    double stepPow2 = 0, stepPow3 = 0;        // stepSeconds^2, stepSeconds^3
+
+    // ---- Model time ----------------------------------------------------------
+    double starttid = 0;        // start epoch as a date value (days from 1899-12-30 00:00)
+    double epochJD = 0;         // the start epoch as a Julian Date
+    double elapsedDays = 0;     // model time: days since the start epoch (dynamical time)
+    double stepSeconds = 0;     // settings key t; its sign is the direction of integration
+    std::int64_t stepCount = 0; // steps the main loop makes when next started
+    double outputStartDay = 0;  // model time from which outputs are written
+    double nextOutputDay = 0;   // model time of the next coordinate sample
+    double outputInterval = 0;  // days between coordinate samples, signed as the run
+    double deltaTSeconds = 0;   // dynamical time minus UT, seconds, as last computed
+    double nextRefreshDay = 0;  // next 10-day refresh of the Earth's frame and of deltaTSeconds
+    double nextDisplayDay = 0;  // next update of the window figures
+
+    // ---- Settings ([Grund]) ------------------------------------------------
+    int antp = 0;                // number of bodies, 1..20
+    std::string metod;           // step method code, trimmed and upper-cased when read
+    std::string datapath;        // directory prefix of every input and output file, ends in '/'
+    std::string initjd;          // text that begins the wanted line of every reference file
+    std::string initver;         // version tag in the reference file names
+    bool eber = false;           // energy check, Energi.txt
+    bool relkorr = false;        // relativistic correction
+    bool figurkorr = false;      // figure and tide forces
+    bool berplanetdata = false;  // planet data (presets "Planetdata")
+    bool bermåndata = false;     // Moon data (presets "Måndata")
+    bool skrivmåndata = false;   // write the Moon files (presets "Skriv måndata")
+    bool skrivbanelem = false;   // write orbital elements (presets "Banelement")
+    bool skrivkoord = false;     // write coordinates (presets "Koordinater")
+    bool långtidber = false;     // long-term run through the snapshot (presets "Långtidsber.")
+    double prectid = 0;          // period of the precession of the equinoxes, years
+    int antep = 0;               // element samples per batch
+    double ellipsper = 0;        // years between element batches
+    double ellipsskriv = 0;      // years between written element lines
+    double koffunodma = 0;       // rate of the Moon's node, degrees per day
+    double koffunodmb = 0;       // the Moon's node at the start epoch, degrees
+    double koffrotma = 0;        // rate of the Moon's rotation angle, degrees per day
+    double koffrotmb = 0;        // the Moon's rotation angle at the start epoch, degrees
+    double obslong = 0;          // observer's east longitude, degrees
+    double obslat = 0;           // observer's latitude, degrees
+    double obshöjd = 0;          // observer's height above the ellipsoid, metres
+    std::string obsort;          // observer's place name
+    std::string stjärnkatalog;   // "BSC" or "SKYMAP"
+    double stjärnminmag = 0;     // faintest magnitude of the stars loaded
+    double ockultmaxsalt = 0;    // highest altitude of the Sun for a reported occultation, degrees
+    double ockultminpalt = 0;    // lowest altitude of the occulting body, degrees
+
+    // ---- Run choices of the settings dialog --------------------------------
+    bool syncUtEt = false;          // "Synka UT-ET"
+    bool optimiseRun = false;       // "Optimering"
+    bool findOppConj = false;       // "Opp/Konj/Elong"
+    bool findOccultations = false;  // "Ockultationer"
+    BodyColumns<bool, 3> bodySelect{};  // (i,1) coordinates wanted (0 = barycentre), (i,2) elements wanted
+    std::string posType;            // one of "H", "G", "T", "S"
+    std::string coordSys;           // "Ekl" or "Ekv"
+
+    // ---- Orientation table (entries 0 J2000 equator, 1 Sun, 2 Earth, 3 Moon)
+    // Each entry turns the body's equator frame into the integration frame.
+    std::array<double, 4> tiltDeg{};      // tilt of the equator to its orbit plane of date, degrees (entry 2)
+    std::array<double, 4> spinNodeDeg{};  // body's equinox of date from the fixed equinox, degrees (entry 2)
+    std::array<double, 4> sinTilt{}, cosTilt{};            // of minus the tilt
+    std::array<double, 4> sinSpinNode{}, cosSpinNode{};    // of the spin-node angle
+    std::array<double, 4> sinPlaneIncl{}, cosPlaneIncl{};  // inclination of the orbit plane of date
+    std::array<double, 4> sinPlaneNode{}, cosPlaneNode{};  // node of that plane on the integration frame
+    double nutLon = 0;          // nutation in longitude, degrees (principal term)
+    double nutObl = 0;          // nutation in obliquity, degrees (principal term)
+    double lunarSpinAngle = 0;  // the Moon's rotation angle counted from its node, degrees
+
+    // ---- Observer ---------------------------------------------------------------
+    double obsRhoCos = 0, obsRhoSin = 0;  // site's distance from the axis and above the equator plane, km
+    double obsX = 0, obsY = 0, obsZ = 0;  // site's geocentric position in the integration frame, km
+
+    // ---- Run control ------------------------------------------------------------
+    // Set when the run must end after the current step (a failed append, a
+    // stop asked for by the user).
+    bool stopAfterStep = false;
+};

@@ -1,0 +1,37 @@
+// Reading the program's text files, which may come from Windows.
+//
+// A file is read whole: a UTF-8 byte-order mark is stripped, a Ctrl-Z ends
+// the text, lines are split at LF with one trailing CR dropped, and the text
+// is decoded as UTF-8 when it is valid UTF-8, else as Windows-1252. A final
+// line terminator does not make an empty last line.
+#pragma once
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+// A file that cannot be opened or read: the platform's error number and
+// description, and the file's name.
+struct FileError : std::runtime_error {
+    FileError(int number, std::string description, std::string path);
+    int number;
+    std::string description;
+    std::string path;
+};
+
+// The path itself when it exists; otherwise the one directory entry whose
+// name equals the last component without regard to case (files copied from
+// Windows); otherwise the path unchanged.
+std::string ResolveInputPath(const std::string& path);
+
+// The lines of a file, decoded to UTF-8. Throws FileError.
+std::vector<std::string> ReadTextLines(const std::string& path);
+
+// The lines of a text already in memory, with the same rules.
+std::vector<std::string> SplitTextLines(std::string bytes);
+
+// Lower-case folding of a key, including Å, Ä, Ö (UTF-8).
+std::string FoldLower(std::string_view text);
+
+// Text with blanks (spaces only, not tabs) removed at both ends.
+std::string TrimBlanks(std::string_view text);
