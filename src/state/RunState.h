@@ -151,4 +151,6 @@ struct RunState {
     // Set when the run must end after the current step (a failed append, a
     // stop asked for by the user).
     bool stopAfterStep = false;
+    // Set by the first failed append of a run, so its message shows once.
+    bool appendFailed = false;
 };

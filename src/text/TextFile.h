@@ -7,6 +7,7 @@
 #pragma once
 
 #include <stdexcept>
+#include <string_view>
 #include <string>
 #include <vector>
 
@@ -18,6 +19,10 @@ struct FileError : std::runtime_error {
     std::string description;
     std::string path;
 };
+
+// The description of a platform error number (errno), in Swedish for the
+// errors a user meets (a missing file, no access, a full disk).
+std::string DescribeError(int number);
 
 // The path itself when it exists; otherwise the one directory entry whose
 // name equals the last component without regard to case (files copied from

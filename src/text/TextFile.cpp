@@ -1,0 +1,179 @@
+// Reading text files that may have been written on Windows.
+#include "text/TextFile.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+
+namespace fs = std::filesystem;
+
+FileError::FileError(int n, std::string d, std::string p)
+    : std::runtime_error(std::to_string(n) + " " + d + ": " + p),
+      number(n),
+      description(std::move(d)),
+      path(std::move(p)) {}
+
+std::string DescribeError(int number) {
+    switch (number) {
+    case ENOENT: return "Filen finns inte";
+    case EACCES: return "Åtkomst nekad";
+    case EISDIR: return "Sökvägen är en mapp";
+    case ENOSPC: return "Disken är full";
+    case EROFS: return "Filsystemet är skrivskyddat";
+    default: return std::strerror(number);
+    }
+}
+
+namespace {
+
+bool IsValidUtf8(const std::string& s) {
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        int extra = 0;
+        std::uint32_t code = 0;
+        if (c < 0x80) {
+            ++i;
+            continue;
+        } else if ((c & 0xE0) == 0xC0) {
+            extra = 1;
+            code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            extra = 2;
+            code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            extra = 3;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + static_cast<std::size_t>(extra) >= s.size()) return false;
+        for (int k = 1; k <= extra; ++k) {
+            const auto cc = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+            if ((cc & 0xC0) != 0x80) return false;
+            code = (code << 6) | (cc & 0x3F);
+        }
+        static constexpr std::uint32_t kMinimum[] = {0, 0x80, 0x800, 0x10000};
+        if (code < kMinimum[extra] || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF)) return false;
+        i += static_cast<std::size_t>(extra) + 1;
+    }
+    return true;
+}
+
+void AppendUtf8(std::string& out, std::uint32_t code) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xC0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    } else {
+        out += static_cast<char>(0xE0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (code & 0x3F));
+    }
+}
+
+// Windows-1252 bytes 0x80..0x9F; the rest of the upper half is Latin-1.
+constexpr std::uint16_t kCp1252High[32] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
+    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
+    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+std::string FromWindows1252(const std::string& s) {
+    std::string out;
+    out.reserve(s.size() + s.size() / 8);
+    for (char ch : s) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c < 0x80) out += ch;
+        else if (c < 0xA0) AppendUtf8(out, kCp1252High[c - 0x80]);
+        else AppendUtf8(out, c);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string ResolveInputPath(const std::string& path) {
+    std::error_code ec;
+    const fs::path p(path);
+    if (fs::exists(p, ec) || !p.has_filename()) return path;
+    fs::path parent = p.parent_path();
+    if (!parent.empty() && !fs::exists(parent, ec)) parent = ResolveInputPath(parent.string());
+    const fs::path dir = parent.empty() ? fs::path(".") : parent;
+    const std::string wanted = FoldLower(p.filename().string());
+    std::string found;
+    int matches = 0;
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (FoldLower(entry.path().filename().string()) == wanted) {
+            found = entry.path().filename().string();
+            ++matches;
+        }
+    }
+    if (matches != 1) return path;
+    return parent.empty() ? found : (parent / found).string();
+}
+
+std::vector<std::string> ReadTextLines(const std::string& path) {
+    const std::string actual = ResolveInputPath(path);
+    std::error_code ec;
+    if (fs::is_directory(actual, ec)) throw FileError(EISDIR, DescribeError(EISDIR), path);
+    errno = 0;
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> f(std::fopen(actual.c_str(), "rb"), &std::fclose);
+    if (!f) {
+        const int number = errno != 0 ? errno : ENOENT;
+        throw FileError(number, DescribeError(number), path);
+    }
+    std::string bytes;
+    char buf[65536];
+    std::size_t n = 0;
+    while ((n = std::fread(buf, 1, sizeof buf, f.get())) > 0) bytes.append(buf, n);
+    if (std::ferror(f.get())) {
+        const int number = errno != 0 ? errno : EIO;
+        throw FileError(number, DescribeError(number), path);
+    }
+    return SplitTextLines(std::move(bytes));
+}
+
+std::vector<std::string> SplitTextLines(std::string bytes) {
+    if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
+    if (const auto eof = bytes.find('\x1A'); eof != std::string::npos) bytes.resize(eof);
+    if (!IsValidUtf8(bytes)) bytes = FromWindows1252(bytes);
+
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        auto end = bytes.find('\n', start);
+        if (end == std::string::npos) end = bytes.size();
+        std::string line = bytes.substr(start, end - start);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        lines.push_back(std::move(line));
+        start = end + 1;
+    }
+    return lines;
+}
+
+std::string FoldLower(std::string_view text) {
+    std::string out(text);
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto c = static_cast<unsigned char>(out[i]);
+        if (c >= 'A' && c <= 'Z') {
+            out[i] = static_cast<char>(c + 32);
+        } else if (c == 0xC3 && i + 1 < out.size()) {
+            // Latin-1 capitals U+00C0..U+00DE (but U+00D7, the multiplication
+            // sign) fold to their small letters 32 code points on.
+            const auto next = static_cast<unsigned char>(out[i + 1]);
+            if (next >= 0x80 && next <= 0x9E && next != 0x97) out[i + 1] = static_cast<char>(next + 32);
+            ++i;
+        }
+    }
+    return out;
+}
+
+std::string TrimBlanks(std::string_view text) {
+    const auto first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(' ');
+    return std::string(text.substr(first, last - first + 1));
+}

@@ -1,0 +1,119 @@
+#include "text/NumberText.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+
+namespace {
+
+struct TextCase {
+    double value;
+    const char* text;
+};
+
+TEST(NumText, PlainConversion) {
+    const TextCase cases[] = {
+        {0.0, "0"},
+        {-0.0, "0"},
+        {-1.5, "-1,5"},
+        {1234.5, "1234,5"},
+        {0.1 + 0.2, "0,3"},                     // 15 significant digits, not 17
+        {1.0 / 3.0, "0,333333333333333"},
+        {1e-4, "0,0001"},                        // fixed from 1e-4 ...
+        {9.99e-5, "9,99E-05"},                   // ... exponent just below
+        {1.5e-5, "1,5E-05"},
+        {999999999999999.0, "999999999999999"},  // fixed below 1e15 ...
+        {1e15, "1E+15"},                         // ... exponent from 1e15
+        {2.5e17, "2,5E+17"},
+        {123456789012345678.0, "1,23456789012346E+17"},
+        {-2.462747075988058E+08, "-246274707,598806"},
+        {1e100, "1E+100"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(NumText(c.value), c.text) << c.value;
+}
+
+TEST(ParseNumber, AcceptsCommaPointExponentAndBlanks) {
+    const TextCase cases[] = {
+        {1.5, "  1,5 "},
+        {1.5, "1.5"},
+        {-0.0529537580399269, "-0,0529537580399269"},
+        {1.5e-5, "1,5E-05"},
+        {2e17, "2E+17"},
+        {2e17, "2e17"},
+        {3.0, "+3"},
+        {0.5, ",5"},
+        {730.0, "730"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ParseNumber(c.text), c.value) << c.text;
+}
+
+TEST(ParseNumber, RefusesAnythingElseNamingTheText) {
+    for (const char* bad : {"", "   ", "abc", "1,2,3", "1,234.5", "1e", "1E+", "inf", "nan", "1 2", "\t1", "0x10", "--1"}) {
+        try {
+            ParseNumber(bad);
+            ADD_FAILURE() << "accepted \"" << bad << "\"";
+        } catch (const NumberFormatError& e) {
+            EXPECT_EQ(e.text, bad);
+        }
+    }
+}
+
+TEST(Rounding, HalfToEvenOnTheDecimalText) {
+    struct Case {
+        double value;
+        int decimals;
+        double expected;
+    } const cases[] = {
+        {0.125, 2, 0.12},   // a binary half: to even
+        {0.375, 2, 0.38},
+        {0.135, 2, 0.14},   // 15-digit text 0.135000000000000: a tie, 4 is even
+        {2.675, 2, 2.68},   // 15-digit text 2.67500000000000
+        {2006.41425, 4, 2006.4142},
+        {-2.5, 0, -2.0},
+        {-0.004, 2, 0.0},
+        {1e20, 2, 1e20},
+    };
+    for (const auto& c : cases) EXPECT_EQ(RoundHalfEven(c.value, c.decimals), c.expected) << c.value;
+    EXPECT_EQ(RoundToInteger(2.5), 2);
+    EXPECT_EQ(RoundToInteger(3.5), 4);
+    EXPECT_EQ(RoundToInteger(-2.5), -2);
+    EXPECT_EQ(RoundToInteger(1440.4999), 1440);
+    EXPECT_THROW(RoundToInteger(std::numeric_limits<double>::quiet_NaN()), NumberFormatError);
+}
+
+TEST(FormatPattern, Table) {
+    struct Case {
+        double value;
+        const char* pattern;
+        const char* text;
+    } const cases[] = {
+        {5, "0#", "05"},
+        {0, "0#", "00"},
+        {123, "0#", "123"},
+        {2.5, "0#", "02"},
+        {3.5, "0#", "04"},
+        {-3.5, "0#", "-04"},
+        {5.25, "0#.0", "05,2"},
+        {3.14159, "0#.00", "03,14"},
+        {59.999, "0#.00", "60,00"},
+        {0.125, "#0.00", "0,12"},
+        {12.5, "#0.00", "12,50"},
+        {1, "0.###", "1"},
+        {1.5, "0.###", "1,5"},
+        {0.0004, "0.###", "0"},
+        {-0.0001, "0.###", "0"},
+        {1.23456, "0.####", "1,2346"},
+        {27.32166, "0.####", "27,3217"},
+        {12345.6789, "0.######E-0#", "1,234568E04"},
+        {0.00012345, "0.######E-0#", "1,2345E-04"},
+        {-6.5e-12, "0.######E-0#", "-6,5E-12"},
+        {9.9999999, "0.######E-0#", "1E01"},
+        {0, "0.######E-0#", "0E00"},
+        {2451545.123456789, "#######0.0000", "2451545,1235"},
+        {0.5, "#######0.0000", "0,5000"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(FormatPattern(c.value, c.pattern), c.text) << c.value << " " << c.pattern;
+}
+
+}  // namespace
