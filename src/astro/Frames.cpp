@@ -1,0 +1,140 @@
+// The Earth's equator and equinox of date, the ecliptic of date and the
+// Moon's node and rotation laws, kept in the orientation table.
+#include "astro/Frames.h"
+
+#include <cmath>
+
+#include "astro/Angles.h"
+#include "astro/DateText.h"
+#include "astro/DeltaT.h"
+#include "dynamics/nkropp/nkropp.h"
+#include "state/RunState.h"
+
+namespace {
+
+// Fixed tilts and spin node of the table (degrees): the Sun's equator to the
+// ecliptic and its node (Carrington), the Moon's equator to its orbit
+// (Cassini's laws).
+constexpr double kSunTilt = 7.25;
+constexpr double kSunSpinNode = 255.76;
+constexpr double kMoonTilt = 1.5424;
+
+// Julian centuries of dynamical time from J2000.0 at model time `days`.
+double CenturiesFromJ2000(const RunState& s, double days) {
+    return (s.starttid - kJ2000DateValue + days) / 36525;
+}
+
+// Steps 1-3 of the frame refresh: tilt and spin node of the Earth (entry 2).
+void UpdateEarthEntry(RunState& s) {
+    s.tiltDeg[kEarth] = ObliquityOfDate(s, s.elapsedDays);
+    s.spinNodeDeg[kEarth] = EquinoxShiftAngle(s, s.elapsedDays);
+    s.sinTilt[kEarth] = SinDeg(-s.tiltDeg[kEarth]);
+    s.cosTilt[kEarth] = CosDeg(-s.tiltDeg[kEarth]);
+    s.sinSpinNode[kEarth] = SinDeg(s.spinNodeDeg[kEarth]);
+    s.cosSpinNode[kEarth] = CosDeg(s.spinNodeDeg[kEarth]);
+}
+
+void SetOrbitPlane(RunState& s, int k, double inclinationDeg, double nodeDeg) {
+    s.sinPlaneIncl[k] = SinDeg(inclinationDeg);
+    s.cosPlaneIncl[k] = CosDeg(inclinationDeg);
+    s.sinPlaneNode[k] = SinDeg(nodeDeg);
+    s.cosPlaneNode[k] = CosDeg(nodeDeg);
+}
+
+}  // namespace
+
+void SeedOrientationTable(RunState& s) {
+    s.sinTilt[0] = SinDeg(-kJ2000Obliquity);
+    s.cosTilt[0] = CosDeg(-kJ2000Obliquity);
+
+    s.sinTilt[kSun] = SinDeg(-kSunTilt);
+    s.cosTilt[kSun] = CosDeg(-kSunTilt);
+    s.sinSpinNode[kSun] = SinDeg(kSunSpinNode);
+    s.cosSpinNode[kSun] = CosDeg(kSunSpinNode);
+
+    s.sinTilt[kMoon] = SinDeg(-kMoonTilt);
+    s.cosTilt[kMoon] = CosDeg(-kMoonTilt);
+
+    for (int k = kSun; k <= kMoon; ++k) SetOrbitPlane(s, k, 0, 0);
+    UpdateEarthEntry(s);
+}
+
+double ObliquityOfDate(RunState& s, double days) {
+    const double t = CenturiesFromJ2000(s, days);
+    UpdateNutation(s);
+    if (t < 40) {
+        // IAU 2006 mean obliquity, arcseconds.
+        return (84381.406 - 46.836769 * t - 0.0001831 * t * t + 0.0020034 * t * t * t -
+                5.76e-7 * t * t * t * t - 4.34e-8 * t * t * t * t * t) /
+                   3600 +
+               s.nutObl;
+    }
+    // Beyond four millennia the polynomial diverges; a sinusoid of the
+    // obliquity's long-term oscillation takes over. Its argument is radians.
+    return 23.445804 - 0.856033 * std::sin((t + 0.50747) * 0.015306) + s.nutObl;
+}
+
+double EquinoxShiftAngle(const RunState& s, double days) {
+    const double p = -((s.starttid - kJ2000DateValue + days) / 365.25) / s.prectid * 360;
+    return ReduceTo360(p) - s.nutLon;
+}
+
+void UpdateNutation(RunState& s) {
+    const double node = LunarNodeLongitude(s, s.elapsedDays);
+    s.nutLon = (-17.2 / 3600) * SinDeg(node);
+    s.nutObl = (9.2 / 3600) * CosDeg(node);
+    s.sinSpinNode[kMoon] = SinDeg(node);
+    s.cosSpinNode[kMoon] = CosDeg(node);
+}
+
+double LunarNodeLongitude(const RunState& s, double days) {
+    return ReduceTo360(s.koffunodma * days + s.koffunodmb);
+}
+
+void UpdateLunarSpinAngle(RunState& s, double days) {
+    s.lunarSpinAngle = ReduceTo360(s.koffrotma * days + s.koffrotmb - LunarNodeLongitude(s, days));
+}
+
+void UpdateEclipticPlane(RunState& s) {
+    const double f = s.bodyGM[kMoon] / (s.bodyGM[kEarth] + s.bodyGM[kMoon]);
+    const double rx = s.posX[kEarth] + f * (s.posX[kMoon] - s.posX[kEarth]);
+    const double ry = s.posY[kEarth] + f * (s.posY[kMoon] - s.posY[kEarth]);
+    const double rz = s.posZ[kEarth] + f * (s.posZ[kMoon] - s.posZ[kEarth]);
+    const double vx = s.velX[kEarth] + f * (s.velX[kMoon] - s.velX[kEarth]);
+    const double vy = s.velY[kEarth] + f * (s.velY[kMoon] - s.velY[kEarth]);
+    const double vz = s.velZ[kEarth] + f * (s.velZ[kMoon] - s.velZ[kEarth]);
+    const double hx = ry * vz - rz * vy;
+    const double hy = rz * vx - rx * vz;
+    const double hz = rx * vy - ry * vx;
+    const double node = Atan2Deg(hx, -hy);
+    const double inclination = Atan2Deg(std::sqrt(hx * hx + hy * hy), hz);
+    SetOrbitPlane(s, kEarth, inclination, node);
+    SetOrbitPlane(s, kMoon, inclination, node);
+}
+
+void RefreshFrames(RunState& s) {
+    UpdateEarthEntry(s);
+    s.deltaTSeconds = ComputeDeltaT(s, s.elapsedDays);
+    UpdateEclipticPlane(s);
+}
+
+void RefreshEarthFrame(RunState& s) {
+    UpdateEarthEntry(s);
+    UpdateEclipticPlane(s);
+}
+
+void BodyEquatorToIntegrationFrame(const RunState& s, int k, double& x, double& y, double& z) {
+    RotX(s.sinTilt[k], s.cosTilt[k], y, z, &y, &z);
+    RotZ(s.sinSpinNode[k], s.cosSpinNode[k], x, y, &x, &y);
+    RotZ(-s.sinPlaneNode[k], s.cosPlaneNode[k], x, y, &x, &y);
+    RotX(s.sinPlaneIncl[k], s.cosPlaneIncl[k], y, z, &y, &z);
+    RotZ(s.sinPlaneNode[k], s.cosPlaneNode[k], x, y, &x, &y);
+}
+
+void IntegrationFrameToBodyEquator(const RunState& s, int k, double& x, double& y, double& z) {
+    RotZ(-s.sinPlaneNode[k], s.cosPlaneNode[k], x, y, &x, &y);
+    RotX(-s.sinPlaneIncl[k], s.cosPlaneIncl[k], y, z, &y, &z);
+    RotZ(s.sinPlaneNode[k], s.cosPlaneNode[k], x, y, &x, &y);
+    RotZ(-s.sinSpinNode[k], s.cosSpinNode[k], x, y, &x, &y);
+    RotX(-s.sinTilt[k], s.cosTilt[k], y, z, &y, &z);
+}

@@ -1,0 +1,74 @@
+// Reference frames and the orientation of the Sun, the Earth and the Moon.
+//
+// The integration frame is the ecliptic and equinox of J2000. The
+// orientation table of RunState (tiltDeg ... cosPlaneNode, entries 0 the
+// fixed J2000 equator, 1 the Sun, 2 the Earth, 3 the Moon) carries a body's
+// equator-and-equinox-of-date frame into the integration frame by five plane
+// turns:
+//   1. about x by minus the tilt         RotX( sinTilt,      cosTilt)
+//   2. about z by the spin node          RotZ( sinSpinNode,  cosSpinNode)
+//   3. about z by minus the plane node   RotZ(-sinPlaneNode, cosPlaneNode)
+//   4. about x by the plane inclination  RotX( sinPlaneIncl, cosPlaneIncl)
+//   5. about z by the plane node         RotZ( sinPlaneNode, cosPlaneNode)
+// Turns 3-5 carry the orbit plane of date onto the J2000 ecliptic keeping
+// its node line. sinTilt and cosTilt hold the sine and cosine of minus the
+// tilt, so turn 1 uses them as they stand.
+//
+// Model times are days of dynamical time from the start epoch; angles are
+// degrees. Nutation is the principal (18.6-year) term only.
+#pragma once
+
+struct RunState;
+
+// Obliquity of the J2000 equator to the J2000 ecliptic, degrees (entry 0).
+inline constexpr double kJ2000Obliquity = 23.439291;
+
+// Fills the orientation table at run start: entries 0, 1 and 3 with their
+// fixed values, entry 2 from ObliquityOfDate and EquinoxShiftAngle at the
+// current elapsedDays (0, or the model time a long-term run resumes at; the
+// nutation also sets the Moon's spin node), and the orbit-plane entries 1
+// to 3 at inclination 0 and node 0 until the first RefreshFrames.
+void SeedOrientationTable(RunState& s);
+
+// True obliquity of the Earth's equator at model time `days`, degrees: the
+// IAU 2006 mean obliquity (Capitaine et al. 2003) for T < 40 Julian
+// centuries from J2000, a sinusoidal long-term law from there on, plus
+// nutObl. Refreshes the nutation for the current elapsedDays first.
+double ObliquityOfDate(RunState& s, double days);
+
+// Angle that takes longitudes on the true equinox of date at `days` to the
+// fixed equinox, degrees: a uniform precession of 360 degrees per prectid
+// years, reduced to a full turn, minus nutLon.
+double EquinoxShiftAngle(const RunState& s, double days);
+
+// Sets nutLon, nutObl and the Moon's spin node (sinSpinNode[3],
+// cosSpinNode[3]) from the Moon's node at the current elapsedDays.
+void UpdateNutation(RunState& s);
+
+// Longitude of the Moon's ascending node at `days`, degrees in [0, 360]:
+// the linear law koffunodma * days + koffunodmb.
+double LunarNodeLongitude(const RunState& s, double days);
+
+// Sets lunarSpinAngle, the Moon's rotation angle counted from its node at
+// `days`, degrees in [0, 360].
+void UpdateLunarSpinAngle(RunState& s, double days);
+
+// Sets the orbit-plane entries 2 and 3 from the angular momentum of the
+// Earth-Moon barycentre in the integration frame.
+void UpdateEclipticPlane(RunState& s);
+
+// Refreshes entry 2 (tilt, spin node), deltaTSeconds and the ecliptic plane
+// for the current elapsedDays.
+void RefreshFrames(RunState& s);
+
+// Refreshes entry 2 and the ecliptic plane as RefreshFrames does, leaving
+// deltaTSeconds as it is.
+void RefreshEarthFrame(RunState& s);
+
+// Turns the vector (x, y, z) in place from the equator frame of entry k of
+// the orientation table to the integration frame (turns 1-5 above).
+void BodyEquatorToIntegrationFrame(const RunState& s, int k, double& x, double& y, double& z);
+
+// The inverse: from the integration frame to the equator frame of entry k,
+// turns 5 to 1 each undone.
+void IntegrationFrameToBodyEquator(const RunState& s, int k, double& x, double& y, double& z);
