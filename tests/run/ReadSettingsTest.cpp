@@ -1,0 +1,261 @@
+#include "run/ReadSettings.h"
+
+#include <functional>
+
+#include <gtest/gtest.h>
+
+#include "astro/DateText.h"
+#include "run/SettingsReport.h"
+#include "state/RunState.h"
+#include "support/RecordingDesk.h"
+#include "support/TempDir.h"
+
+namespace {
+
+const std::string kBundledSettings = std::string(TAV_SOURCE_DIR) + "/data/Tav.ini";
+
+// A fresh program that has read the settings text `ini`.
+struct Loaded {
+    RecordingDesk desk;
+    RunState s;
+    std::string messages() const {
+        std::string all;
+        for (const auto& m : desk.messages) all += m.text + "|";
+        return all;
+    }
+};
+
+void Load(Loaded& l, const TempDir& dir, const std::string& ini) {
+    dir.Write("Tav.ini", ini);
+    l.s.desk = &l.desk;
+    ReadSettings(l.s, dir.prefix() + "Tav.ini");
+}
+
+TEST(ReadSettings, BundledFile) {
+    Loaded l;
+    l.s.desk = &l.desk;
+    ReadSettings(l.s, kBundledSettings);
+    const RunState& s = l.s;
+    EXPECT_TRUE(l.desk.messages.empty()) << l.messages();
+    EXPECT_EQ(s.antp, 14);
+    EXPECT_EQ(s.metod, "YO6");
+    EXPECT_EQ(s.datapath, "./");
+    EXPECT_EQ(s.stepSeconds, 60);
+    EXPECT_EQ(s.epochJD, 2453979.5);  // 2006-09-01 00:00, the initjd of the reference files
+    EXPECT_EQ(s.starttid, 2453979.5 - 2415018.5);
+    EXPECT_EQ(s.initjd, "2453979.5");
+    EXPECT_EQ(s.initver, "2006");
+    EXPECT_TRUE(s.eber && s.relkorr && s.figurkorr && s.bermåndata && s.skrivkoord);
+    EXPECT_FALSE(s.skrivbanelem || s.långtidber);
+    EXPECT_EQ(s.antep, 10);
+    EXPECT_EQ(s.koffunodma, -0.0529537580399269);
+    EXPECT_EQ(s.obshöjd, 30);
+    EXPECT_EQ(s.obsort, "Stockholm");
+    EXPECT_EQ(s.stjärnkatalog, "BSC");
+    EXPECT_EQ(s.bodyName(1, 1), "Sun");
+    EXPECT_EQ(s.bodyName(3, 2), "Mån");
+    EXPECT_EQ(s.bodyName(14, 1), "Vesta");
+    EXPECT_EQ(s.bodyGM[1], 132712440017.987);
+    EXPECT_EQ(s.bodyRadius(2, 1), 6378.137);
+    EXPECT_EQ(s.bodyRadius(2, 2), 6356.752);
+    EXPECT_EQ(s.bodyJ2[3], 2.04312006654653E-04);
+    EXPECT_EQ(s.bodyMag(3, 1), 0.21);
+    EXPECT_EQ(s.elemSchedule(3, 2), 27.3 / 10);
+}
+
+// The same settings saved on Windows: Windows-1252 and CR LF line ends.
+TEST(ReadSettings, Windows1252WithCrLfReadsAsUtf8) {
+    const std::string utf8 = ReadAll(kBundledSettings);
+    std::string windows;
+    for (std::size_t k = 0; k < utf8.size(); ++k) {
+        const auto c = static_cast<unsigned char>(utf8[k]);
+        if (c == 0xC3) {  // U+00C0..U+00FF (å, ä, ö, Å, Ä, Ö) is one byte in Windows-1252
+            windows += static_cast<char>(static_cast<unsigned char>(utf8[++k]) + 0x40);
+        } else {
+            ASSERT_LT(c, 0x80) << "only Latin letters expected in the bundled file";
+            windows += c == '\n' ? std::string("\r\n") : std::string(1, utf8[k]);
+        }
+    }
+    ASSERT_NE(windows.find("obsh\xF6jd"), std::string::npos);
+
+    TempDir dir;
+    Loaded fromWindows, fromUtf8;
+    Load(fromWindows, dir, windows);
+    fromUtf8.s.desk = &fromUtf8.desk;
+    ReadSettings(fromUtf8.s, kBundledSettings);
+    EXPECT_TRUE(fromWindows.desk.messages.empty()) << fromWindows.messages();
+    EXPECT_EQ(fromWindows.s.obshöjd, 30);
+    EXPECT_TRUE(fromWindows.s.bermåndata);
+    EXPECT_TRUE(fromWindows.s.skrivkoord);  // "j\r" would not be a yes-value
+    EXPECT_EQ(fromWindows.s.bodyName(3, 2), "Mån");
+    EXPECT_EQ(SettingsReport(fromWindows.s), SettingsReport(fromUtf8.s));
+}
+
+TEST(ReadSettings, FileLayoutAndValueForms) {
+    struct Case {
+        const char* name;
+        std::string ini;
+        std::function<void(const RunState&)> check;
+    } const cases[] = {
+        {"keys in mixed case, values keep theirs",
+         "[Grund]\nAntp = 1\nOBSHÖJD=12,5\nObsOrt=StockHolm\n",
+         [](const RunState& s) {
+             EXPECT_EQ(s.antp, 1);
+             EXPECT_EQ(s.obshöjd, 12.5);
+             EXPECT_EQ(s.obsort, "StockHolm");
+         }},
+        {"switches turn on by a yes-value and never off",
+         "[Grund]\nrelkorr=Ja\nrelkorr=N\neber=TRUE\nfigurkorr=jo\nskrivkoord=y\nlångtidber=nej\n",
+         [](const RunState& s) {
+             EXPECT_TRUE(s.relkorr);
+             EXPECT_TRUE(s.eber);
+             EXPECT_FALSE(s.figurkorr);
+             EXPECT_TRUE(s.skrivkoord);
+             EXPECT_FALSE(s.långtidber);
+         }},
+        {"blanks around key and value, further = in the value, last one wins",
+         "[Grund]\n  t  =  30  \nt=60\nobsort=a = b\nstjärnkatalog=\tBSC\n",
+         [](const RunState& s) {
+             EXPECT_EQ(s.stepSeconds, 60);
+             EXPECT_EQ(s.obsort, "a = b");
+             EXPECT_EQ(s.stjärnkatalog, "\tBSC");  // tabs are not blanks
+         }},
+        {"comments, blank lines, lines without = and unknown keys",
+         "[Grund]\n# t=1\n' t=2\n\n   \nt 3\nokänd=4\nprectid=25772\n",
+         [](const RunState& s) {
+             EXPECT_EQ(s.stepSeconds, 0);
+             EXPECT_EQ(s.prectid, 25772);
+         }},
+        {"the last line is read without a line end; a last comment is harmless",
+         "[Grund]\nt=60\n# sista", [](const RunState& s) { EXPECT_EQ(s.stepSeconds, 60); }},
+        {"the last line of the file holds a setting", "[Grund]\nt=60",
+         [](const RunState& s) { EXPECT_EQ(s.stepSeconds, 60); }},
+        {"[Grund] as the last line reads nothing", "t=60\n[Grund]",
+         [](const RunState& s) {
+             EXPECT_EQ(s.stepSeconds, 0);
+             EXPECT_EQ(s.epochJD, 2415018.5);
+         }},
+        {"a section ends at the next heading",
+         "[Grund]\nantp=1\n[Annat]\nt=60\n[Planet1]\nnamn1=Sun\n[Planet2]\nnamn1=Earth\n",
+         [](const RunState& s) {
+             EXPECT_EQ(s.stepSeconds, 0);
+             EXPECT_EQ(s.bodyName(1, 1), "Sun");
+             EXPECT_EQ(s.bodyName(2, 1), "");  // body 2 is beyond antp
+         }},
+        {"[Planet10] is not taken for body 1; sections in any order",
+         "[Planet10]\nnamn1=Neptune\n[Planet1]\nnamn1=Sun\nmy=1,5\n[Grund]\nantp=1\n",
+         [](const RunState& s) {
+             EXPECT_EQ(s.bodyName(1, 1), "Sun");
+             EXPECT_EQ(s.bodyGM[1], 1.5);
+         }},
+        {"missing [Grund]: the zero date and no bodies", "[Planet1]\nnamn1=Sun\n",
+         [](const RunState& s) {
+             EXPECT_EQ(s.epochJD, 2415018.5);
+             EXPECT_EQ(s.antp, 0);
+             EXPECT_EQ(s.bodyName(1, 1), "");
+         }},
+        {"ellipstid is stored divided by antep",
+         "[Grund]\nantp=1\nantep=10\n[Planet1]\nellipstid=730\n",
+         [](const RunState& s) { EXPECT_EQ(s.elemSchedule(1, 2), 73); }},
+        {"integers round half to even; a decimal point is accepted",
+         "[Grund]\nantp=2,5\nantep=10.5\nt=60.25\nobslat=59,3293\n",
+         [](const RunState& s) {
+             EXPECT_EQ(s.antp, 2);
+             EXPECT_EQ(s.antep, 10);
+             EXPECT_EQ(s.stepSeconds, 60.25);
+             EXPECT_EQ(s.obslat, 59.3293);
+         }},
+        {"metod is upper-cased", "[Grund]\nmetod=gj8s\n", [](const RunState& s) { EXPECT_EQ(s.metod, "GJ8S"); }},
+        {"datapath with backslashes and without a final separator",
+         "[Grund]\ndatapath=C:\\Tav\\data\n", [](const RunState& s) { EXPECT_EQ(s.datapath, "C:/Tav/data/"); }},
+        {"an empty datapath stays the working directory", "[Grund]\ndatapath=\n",
+         [](const RunState& s) { EXPECT_EQ(s.datapath, ""); }},
+        {"starttid keeps its seconds",
+         "[Grund]\nstarttid=2006-09-01 12:34:56\n",
+         [](const RunState& s) {
+             const double jd = 2453979.5 + (12 * 3600 + 34 * 60 + 56) / 86400.0;
+             EXPECT_NEAR(s.epochJD, jd, 1e-9);
+             EXPECT_EQ(s.starttid, s.epochJD - 2415018.5);
+             EXPECT_EQ(DateValueText(s.starttid), "2006-09-01 12:34:56");
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Loaded l;
+        Load(l, dir, c.ini);
+        EXPECT_TRUE(l.desk.messages.empty()) << l.messages();
+        c.check(l.s);
+    }
+}
+
+// A failure shows one message "Läs inifil: number description" with the
+// place, stops the reading there and keeps what was read before it.
+TEST(ReadSettings, FailuresStopTheReadingWithOneMessage) {
+    struct Case {
+        const char* name;
+        std::string ini;
+        std::string messageStart;  // after "Läs inifil: "
+        std::string messageHas;
+        std::function<void(const RunState&)> check;
+    } const cases[] = {
+        {"a number that does not parse", "[Grund]\nt=60\nprectid=6o\nantep=10\n", "22 ", "6o",
+         [](const RunState& s) {
+             EXPECT_EQ(s.stepSeconds, 60);
+             EXPECT_EQ(s.antep, 0);
+             EXPECT_EQ(s.epochJD, 0);  // the reader returned before the epoch
+         }},
+        {"a thousands separator is no number", "[Grund]\nt=1.000,5\n", "22 ", "1.000,5",
+         [](const RunState& s) { EXPECT_EQ(s.stepSeconds, 0); }},
+        {"a date that does not parse", "[Grund]\nstarttid=2006-09\n", "22 ", "2006-09",
+         [](const RunState& s) { EXPECT_EQ(s.starttid, 0); }},
+        {"ellipstid with antep 0", "[Grund]\nantp=1\n[Planet1]\nnamn1=Sun\nellipstid=365\nmy=1\n", "33 ",
+         "antep",
+         [](const RunState& s) {
+             EXPECT_EQ(s.bodyName(1, 1), "Sun");
+             EXPECT_EQ(s.bodyGM[1], 0);
+         }},
+        {"antp above 20 reads no body", "[Grund]\nantp=21\n[Planet1]\nnamn1=Sun\n", "22 ", "antp",
+         [](const RunState& s) {
+             EXPECT_EQ(s.antp, 0);
+             EXPECT_EQ(s.bodyName(1, 1), "");
+         }},
+        {"antp 0", "[Grund]\nantp=0\n", "22 ", "antp", [](const RunState& s) { EXPECT_EQ(s.antp, 0); }},
+        {"a short name that leaves the data directory", "[Grund]\nantp=1\n[Planet1]\nnamn2=../x\n", "22 ", "namn2",
+         [](const RunState& s) { EXPECT_EQ(s.bodyName(1, 2), ""); }},
+        {"a reference name with a separator", "[Grund]\nantp=1\n[Planet1]\nnamn1=a\\b\n", "22 ", "namn1",
+         [](const RunState& s) { EXPECT_EQ(s.bodyName(1, 1), ""); }},
+        {"a reference name with a control character", "[Grund]\nantp=1\n[Planet1]\nnamn1=Ju\rpiter\n", "22 ",
+         "namn1", [](const RunState& s) { EXPECT_EQ(s.bodyName(1, 1), ""); }},
+        {"a version tag with ..", "[Grund]\ninitver=..\n", "22 ", "initver",
+         [](const RunState& s) { EXPECT_EQ(s.initver, ""); }},
+        {"a place name with a tab", "[Grund]\nobsort=Stock\tholm\n", "22 ", "obsort",
+         [](const RunState& s) { EXPECT_EQ(s.obsort, ""); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir dir;
+        Loaded l;
+        Load(l, dir, c.ini);
+        ASSERT_EQ(l.desk.messages.size(), 1u);
+        const RecordedMessage& m = l.desk.messages[0];
+        EXPECT_EQ(m.icon, MessageIcon::Information);
+        EXPECT_EQ(m.text.rfind("Läs inifil: " + c.messageStart, 0), 0u) << m.text;
+        EXPECT_NE(m.text.find(c.messageHas), std::string::npos) << m.text;
+        EXPECT_NE(m.text.find("Tav.ini, rad "), std::string::npos) << m.text;
+        c.check(l.s);
+    }
+}
+
+TEST(ReadSettings, MissingFileShowsThePlatformErrorAndLeavesTheStateEmpty) {
+    TempDir dir;
+    Loaded l;
+    l.s.desk = &l.desk;
+    ReadSettings(l.s, dir.prefix() + "Tav.ini");
+    ASSERT_EQ(l.desk.messages.size(), 1u);
+    EXPECT_EQ(l.desk.messages[0].text, "Läs inifil: 2 Filen finns inte\n" + dir.prefix() + "Tav.ini");
+    EXPECT_EQ(l.s.antp, 0);
+    EXPECT_EQ(l.s.starttid, 0);
+}
+
+}  // namespace
