@@ -1,0 +1,87 @@
+// Steps per second of every method on the bundled default bodies (all 14 of
+// data/Tav.ini at its epoch, relativity and figures on, 60 s steps), after
+// the method's start-up, with the force evaluations each step makes and the
+// ratio of a step's time to the time of its force evaluations (timed inside
+// the same run, so the ratio holds on a busy machine): a step should cost its
+// evaluations plus little more.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <memory>
+#include <string>
+
+#include "dynamics/Forces.h"
+#include "dynamics/Steppers.h"
+#include "run/PrepareRun.h"
+#include "run/ReadSettings.h"
+#include "state/RunState.h"
+
+namespace {
+
+// The default run prepared for the method as "Starta" prepares it, forwards.
+std::unique_ptr<RunState> Prepared(const std::string& method) {
+    auto s = std::make_unique<RunState>();
+    ReadSettings(*s, TAV_SOURCE_DIR "/data/Tav.ini");
+    s->datapath = TAV_SOURCE_DIR "/data/";
+    s->relkorr = true;
+    s->figurkorr = true;
+    s->metod = method;
+    PrepareRun(*s);
+    PrepareIntegrator(*s);
+    return s;
+}
+
+using Clock = std::chrono::steady_clock;
+
+long gEvaluations = 0;
+Clock::duration gForceTime{};
+
+void TimedForces(RunState& s, double hSub) {
+    const Clock::time_point start = Clock::now();
+    ComputeForces(s, hSub);
+    gForceTime += Clock::now() - start;
+    ++gEvaluations;
+}
+
+void BM_Step(benchmark::State& state, const char* method) {
+    const std::unique_ptr<RunState> s = Prepared(method);
+    for (int k = 0; k < 8; ++k) StepByMethod(*s);  // past every start-up
+    s->steps.forceField = TimedForces;
+    gEvaluations = 0;
+    gForceTime = {};
+    const Clock::time_point start = Clock::now();
+    for (auto _ : state) {
+        StepByMethod(*s);
+        benchmark::ClobberMemory();
+    }
+    const std::chrono::duration<double> total = Clock::now() - start;
+    const double steps = static_cast<double>(state.iterations());
+    state.counters["steps/s"] = benchmark::Counter(steps, benchmark::Counter::kIsRate);
+    state.counters["evals/step"] = static_cast<double>(gEvaluations) / steps;
+    state.counters["step/evals"] = total / std::chrono::duration<double>(gForceTime);
+}
+
+// The yardstick: one evaluation of the full force model at the same state.
+void BM_ForceEvaluation(benchmark::State& state) {
+    const std::unique_ptr<RunState> s = Prepared("YO6");
+    for (auto _ : state) {
+        ComputeForces(*s, 0);
+        benchmark::ClobberMemory();
+    }
+    state.counters["evals/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
+                                                   benchmark::Counter::kIsRate);
+}
+
+}  // namespace
+
+BENCHMARK(BM_ForceEvaluation);
+BENCHMARK_CAPTURE(BM_Step, LF, "LF");
+BENCHMARK_CAPTURE(BM_Step, YO4, "YO4");
+BENCHMARK_CAPTURE(BM_Step, YO6, "YO6");
+BENCHMARK_CAPTURE(BM_Step, YO8, "YO8");
+BENCHMARK_CAPTURE(BM_Step, HE4, "HE4");
+BENCHMARK_CAPTURE(BM_Step, MS4, "MS4");
+BENCHMARK_CAPTURE(BM_Step, MS4C, "MS4C");
+BENCHMARK_CAPTURE(BM_Step, MS8, "MS8");
+BENCHMARK_CAPTURE(BM_Step, MS8C, "MS8C");
+BENCHMARK_CAPTURE(BM_Step, GJ8, "GJ8");

@@ -1,0 +1,89 @@
+#include "dynamics/CompositionSteppers.h"
+
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "dynamics/ForceEvaluation.h"
+
+namespace {
+
+// Stage sequences: entries of compCoef, outermost stage first.
+constexpr std::array<int, 3> kStagesYO4{1, 2, 1};
+constexpr std::array<int, 7> kStagesYO6{1, 2, 3, 4, 3, 2, 1};
+constexpr std::array<int, 15> kStagesYO8{1, 2, 3, 4, 5, 6, 7, 8, 7, 6, 5, 4, 3, 2, 1};
+
+// Yoshida's sixth-order solution A, w3, w2, w1 (entries 1..3); the middle
+// stage w0 = 1 - 2 (w1 + w2 + w3) is entry 4.
+constexpr std::array<double, 3> kYoshida6A{0.78451361047756, 0.235573213359357, -1.17767998417887};
+
+// Yoshida's eighth-order solution A, w7, w6, ..., w1 (entries 1..7); the
+// middle stage w0 = 1 - 2 (w1 + ... + w7) is entry 8.
+constexpr std::array<double, 7> kYoshida8A{1.04242620869991,  1.82020630970714,  0.157739928123617,
+                                           2.44002732616735,  -0.0071698941970812, -2.44699182370524,
+                                           -1.61582374150097};
+
+// Entries 1..k from the table, then the middle stage from them: 1 - 2 times
+// their sum, summed in index order so the stages add up to one step.
+void LoadWithMiddleStage(RunState& s, std::span<const double> outer) {
+    std::array<double, 9>& c = s.steps.compCoef;
+    double sum = 0;
+    for (std::size_t k = 0; k < outer.size(); ++k) {
+        c[k + 1] = outer[k];
+        sum = sum + outer[k];
+    }
+    c[outer.size() + 1] = 1 - 2 * sum;
+}
+
+// The stages in order, each a leapfrog sub-step of tau = compCoef(k) h whose
+// force evaluation sees subStepOffset at the positions it evaluates.
+void Compose(RunState& s, std::span<const int> stages) {
+    double& offset = s.force.subStepOffset;
+    offset = 0;
+    for (const int k : stages) {
+        const double tau = s.steps.compCoef[k] * s.stepSeconds;
+        for (int i = 1; i <= s.antp; ++i) KickDrift(s, i, tau);
+        offset += tau;
+        EvaluateForces(s, tau);
+        for (int i = 1; i <= s.antp; ++i) Kick(s, i, tau);
+    }
+    offset = 0;
+}
+
+}  // namespace
+
+void KickDrift(RunState& s, int i, double tau) {
+    s.velX[i] += (tau / 2) * s.accX[i];
+    s.velY[i] += (tau / 2) * s.accY[i];
+    s.velZ[i] += (tau / 2) * s.accZ[i];
+    s.posX[i] += tau * s.velX[i];
+    s.posY[i] += tau * s.velY[i];
+    s.posZ[i] += tau * s.velZ[i];
+}
+
+void Kick(RunState& s, int i, double tau) {
+    s.velX[i] += (tau / 2) * s.accX[i];
+    s.velY[i] += (tau / 2) * s.accY[i];
+    s.velZ[i] += (tau / 2) * s.accZ[i];
+}
+
+void StepLF(RunState& s) {
+    const double tau = s.stepSeconds;
+    for (int i = 1; i <= s.antp; ++i) KickDrift(s, i, tau);
+    EvaluateForces(s, tau);
+    for (int i = 1; i <= s.antp; ++i) Kick(s, i, tau);
+}
+
+void StepYO4(RunState& s) { Compose(s, kStagesYO4); }
+void StepYO6(RunState& s) { Compose(s, kStagesYO6); }
+void StepYO8(RunState& s) { Compose(s, kStagesYO8); }
+
+void LoadCoefYO4(RunState& s) {
+    // The triple jump: w1 = 1 / (2 - 2^(1/3)), w0 = -2^(1/3) / (2 - 2^(1/3)).
+    const double cubeRoot2 = std::pow(2.0, 1.0 / 3.0);
+    s.steps.compCoef[1] = 1 / (2 - cubeRoot2);
+    s.steps.compCoef[2] = -cubeRoot2 / (2 - cubeRoot2);
+}
+
+void LoadCoefYO6(RunState& s) { LoadWithMiddleStage(s, kYoshida6A); }
+void LoadCoefYO8(RunState& s) { LoadWithMiddleStage(s, kYoshida8A); }

@@ -1,0 +1,41 @@
+// The leapfrog and Yoshida's symmetric compositions of it: method codes
+// "LF", "YO4", "YO6" and "YO8".
+//
+// Each stepper advances posX..velZ and accX..accZ of bodies 1..antp (body 1
+// included) by one step of stepSeconds (s; negative integrates backwards),
+// km and km/s in the integration frame. The accelerations on entry must be
+// those of the current positions; on return they are those of the new ones.
+//
+// Notes:
+// 1. "LF" is kick-drift-kick (velocity Verlet), second order, one force
+//    evaluation per step.
+// 2. "YO4" is the triple jump (fourth order, 3 evaluations), "YO6" and "YO8"
+//    Yoshida's solutions A of the sixth (7 stages) and eighth order (15
+//    stages). Each stage is a full leapfrog sub-step with its own two half
+//    kicks and its own force evaluation; adjacent half kicks are not merged.
+// 3. During a composition step subStepOffset (s) follows the positions being
+//    evaluated; it is 0 before and after the step.
+//
+// Reference: Yoshida 1990, Construction of higher order symplectic
+// integrators, Phys. Lett. A 150, 262.
+#pragma once
+
+#include "state/RunState.h"
+
+// Body i: velX(i) += (tau/2) accX(i), then posX(i) += tau velX(i) with the new
+// velocity; y and z alike. tau in seconds.
+void KickDrift(RunState& s, int i, double tau);
+
+// Body i: velX(i) += (tau/2) accX(i); y and z alike.
+void Kick(RunState& s, int i, double tau);
+
+void StepLF(RunState& s);
+void StepYO4(RunState& s);
+void StepYO6(RunState& s);
+void StepYO8(RunState& s);
+
+// Write the named coefficient set into compCoef (entries 1..2, 1..4 or
+// 1..8); other entries keep their values.
+void LoadCoefYO4(RunState& s);
+void LoadCoefYO6(RunState& s);
+void LoadCoefYO8(RunState& s);

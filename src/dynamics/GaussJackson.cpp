@@ -1,0 +1,164 @@
+#include "dynamics/GaussJackson.h"
+
+#include <array>
+
+#include "dynamics/CompositionSteppers.h"
+#include "dynamics/ForceEvaluation.h"
+#include "dynamics/nkropp/nkropp.h"
+
+namespace {
+
+constexpr int kCentre = 4;  // slot of window point j = 0
+
+// One axis of the state, the window and the sums.
+struct Axis {
+    PerBody<double>& pos;
+    PerBody<double>& vel;
+    PerBody<double>& acc;
+    WindowHistory& posHist;
+    WindowHistory& velHist;
+    WindowHistory& accHist;
+    PerBody<double>& sum1;
+    PerBody<double>& sum2;
+};
+
+std::array<Axis, 3> Axes(RunState& s) {
+    GaussJacksonState& g = s.gj;
+    return {{{s.posX, s.velX, s.accX, g.gjPosHistX, g.gjVelHistX, g.gjAccHistX, g.gjSum1X, g.gjSum2X},
+             {s.posY, s.velY, s.accY, g.gjPosHistY, g.gjVelHistY, g.gjAccHistY, g.gjSum1Y, g.gjSum2Y},
+             {s.posZ, s.velZ, s.accZ, g.gjPosHistZ, g.gjVelHistZ, g.gjAccHistZ, g.gjSum1Z, g.gjSum2Z}}};
+}
+
+// Positions, velocities and accelerations of every body into a window slot.
+void StoreState(RunState& s, int slot) {
+    for (const Axis& q : Axes(s)) {
+        for (int i = 1; i <= s.gj.bodyCount; ++i) {
+            q.posHist(slot, i) = q.pos[i];
+            q.velHist(slot, i) = q.vel[i];
+            q.accHist(slot, i) = q.acc[i];
+        }
+    }
+}
+
+void RestoreState(RunState& s, int slot) {
+    for (const Axis& q : Axes(s)) {
+        for (int i = 1; i <= s.gj.bodyCount; ++i) {
+            q.pos[i] = q.posHist(slot, i);
+            q.vel[i] = q.velHist(slot, i);
+            q.acc[i] = q.accHist(slot, i);
+        }
+    }
+}
+
+// sum_k w(j, k) f_k over the window of body i, k = -4..4 in order.
+double Weighted(const std::array<double, 9>& w, const WindowHistory& f, int i) {
+    double sum = 0;
+    for (int m = 0; m < 9; ++m) sum += w[m] * f(m, i);
+    return sum;
+}
+
+// One pass of the start-up formulas for body i on one axis: the constants
+// C1, C2 that put the centre point at its stored state, the sums backwards
+// and forwards from it, and the position and velocity of every other point.
+// The sums are left at their values for j = 4.
+void SolveWindow(RunState& s, const Axis& q, int i) {
+    const GaussJacksonState& g = s.gj;
+    const double h = s.stepSeconds, h2 = s.stepPow2;
+    const WindowHistory& f = q.accHist;
+    const auto pointState = [&](int j, double sum1, double sum2) {
+        q.velHist(j + kCentre, i) = h * (sum1 + Weighted(g.gjCoefB[j + kCentre], f, i));
+        q.posHist(j + kCentre, i) = h2 * (sum2 + Weighted(g.gjCoefA[j + kCentre], f, i));
+    };
+    const double c1 = q.velHist(kCentre, i) / h - Weighted(g.gjCoefB[kCentre], f, i);
+    const double c2 = q.posHist(kCentre, i) / h2 - Weighted(g.gjCoefA[kCentre], f, i);
+
+    double sum1 = c1, sum2 = c2;
+    for (int j = -1; j >= -4; --j) {
+        sum2 = sum2 - sum1 + f(j + 1 + kCentre, i) / 2;
+        sum1 = sum1 - (f(j + kCentre, i) + f(j + 1 + kCentre, i)) / 2;
+        pointState(j, sum1, sum2);
+    }
+    sum1 = c1;
+    sum2 = c2;
+    for (int j = 1; j <= 4; ++j) {
+        sum2 = sum2 + sum1 + f(j - 1 + kCentre, i) / 2;
+        sum1 = sum1 + (f(j - 1 + kCentre, i) + f(j + kCentre, i)) / 2;
+        pointState(j, sum1, sum2);
+    }
+    q.sum1[i] = sum1;
+    q.sum2[i] = sum2;
+}
+
+void StartUp(RunState& s) {
+    const int n = s.gj.bodyCount;
+    const std::array<Axis, 3> axes = Axes(s);
+    s.metod = "YO6";
+    const double t0 = s.elapsedDays, h = s.stepSeconds;
+
+    StoreState(s, kCentre);
+    s.stepSeconds = -h;
+    for (int j = -1; j >= -4; --j) {
+        StepYO6(s);
+        s.elapsedDays += s.stepSeconds / 86400;
+        StoreState(s, j + kCentre);
+    }
+    RestoreState(s, kCentre);
+    s.stepSeconds = h;
+    s.elapsedDays = t0;
+    EvaluateForces(s, 0);
+    for (int j = 1; j <= 4; ++j) {
+        StepYO6(s);
+        s.elapsedDays += h / 86400;
+        StoreState(s, j + kCentre);
+    }
+
+    for (int pass = 1; pass <= 5; ++pass) {
+        for (const Axis& q : axes) {
+            for (int i = 1; i <= n; ++i) SolveWindow(s, q, i);
+        }
+        s.elapsedDays = t0 - (4 * h) / 86400;
+        for (int j = -4; j <= 4; ++j) {
+            if (j != 0) {
+                const int slot = j + kCentre;
+                for (const Axis& q : axes) {
+                    for (int i = 1; i <= n; ++i) {
+                        q.pos[i] = q.posHist(slot, i);
+                        q.vel[i] = q.velHist(slot, i);
+                    }
+                }
+                EvaluateForces(s, 0);
+                for (const Axis& q : axes) {
+                    for (int i = 1; i <= n; ++i) q.accHist(slot, i) = q.acc[i];
+                }
+            }
+            s.elapsedDays += h / 86400;
+        }
+    }
+
+    s.metod = "GJ8S";
+    ++s.gj.startupCount;
+    s.elapsedDays = t0 + (3 * h) / 86400;
+}
+
+}  // namespace
+
+void StepGJ8(RunState& s) {
+    if (s.gj.startupCount == 0)
+        StartUp(s);
+    else
+        StepGJ8S(s);
+}
+
+void StepGJ8S(RunState& s) {
+    GaussJacksonState& g = s.gj;
+    const int n = g.bodyCount;
+    const double h = s.stepSeconds, h2 = s.stepPow2;
+    GJ8P(n, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
+         g.gjSum1X.data(), g.gjSum1Y.data(), g.gjSum1Z.data(), g.gjSum2X.data(), g.gjSum2Y.data(), g.gjSum2Z.data(),
+         g.gjAccHistX.data(), g.gjAccHistY.data(), g.gjAccHistZ.data());
+    EvaluateForces(s, 0);
+    GJ8C(n, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
+         g.gjSum1X.data(), g.gjSum1Y.data(), g.gjSum1Z.data(), g.gjSum2X.data(), g.gjSum2Y.data(), g.gjSum2Z.data(),
+         g.gjAccHistX.data(), g.gjAccHistY.data(), g.gjAccHistZ.data(), s.accX.data(), s.accY.data(),
+         s.accZ.data());
+}

@@ -1,0 +1,38 @@
+// The eighth-order Gauss-Jackson method in summed ordinate form: method
+// codes "GJ8" (start-up, then stepping) and "GJ8S" (stepping).
+//
+// Positions come from second sums and velocities from first sums of the
+// accelerations at nine equally spaced points, with the ordinate tables
+// gjCoefA and gjCoefB (LoadCoefGJ8). The bodies are 1..gj.bodyCount.
+//
+// Notes:
+// 1. The start-up (the first StepGJ8 call of a run, t0 = elapsedDays on
+//    entry, h = stepSeconds) builds the window j = -4..4 around the current
+//    state with StepYO6 steps (needs the YO6 set loaded): four steps of -h,
+//    against the direction of the run, then four of h. It then fixes the
+//    sums and refines the window by five passes of the start-up formulas,
+//    re-evaluating the forces at every point but the centre, each at
+//    elapsedDays = t0 + j h/86400. It leaves the state at point j = 4,
+//    metod = "GJ8S", startupCount incremented and elapsedDays = t0 + 3h/86400:
+//    with the main loop's own advance, the first call moves the run by four
+//    steps (the start command takes 3 steps off a "GJ8" run).
+// 2. Every later step is GJ8P, the forces at the predicted state, GJ8C: one
+//    evaluation per step. The sums are never re-centred, so every step's
+//    state is computed in the frame of the start epoch; the main loop's
+//    re-centring changes only the values seen between steps.
+// 3. Exact, to rounding, for accelerations that are polynomials in time of
+//    degree up to 8.
+//
+// Reference: Berry & Healy 2004, Implementation of Gauss-Jackson integration
+// for orbit propagation, J. Astronaut. Sci. 52, 331.
+#pragma once
+
+#include "state/RunState.h"
+
+// With startupCount 0 the start-up, otherwise one predict-evaluate-correct
+// step.
+void StepGJ8(RunState& s);
+
+// One predict-evaluate-correct step; needs the window, the sums and the
+// tables of a start-up made in the same run.
+void StepGJ8S(RunState& s);

@@ -1,0 +1,227 @@
+#include "dynamics/Multistep.h"
+
+#include <array>
+
+#include "dynamics/CompositionSteppers.h"
+#include "dynamics/ForceEvaluation.h"
+
+namespace {
+
+using History = std::array<PerBody<double>, 8>;
+
+// d[m][i], m = 1..3 or 1..7: h^m times the m-th time derivative of body i's
+// acceleration at the point of slot 0 (d[0] unused). Formed for all bodies of
+// one axis at a time: the loops over the bodies have no dependences, so the
+// compiler can vectorise them, and each body's value is the same expression.
+using Derivatives = std::array<PerBody<double>, 8>;
+
+// One-sided differences over the 8 points: the coefficients of A0..A7 of
+// each derivative estimate d1..d7, and the divisor of each row.
+constexpr std::array<std::array<double, 8>, 7> kDifferences8{{
+    {1089, -2940, 4410, -4900, 3675, -1764, 490, -60},
+    {938, -4014, 7911, -9490, 7380, -3618, 1019, -126},
+    {967, -5104, 11787, -15560, 12725, -6432, 1849, -232},
+    {56, -333, 852, -1219, 1056, -555, 164, -21},
+    {46, -295, 810, -1235, 1130, -621, 190, -25},
+    {4, -27, 78, -125, 120, -69, 22, -3},
+    {1, -7, 21, -35, 35, -21, 7, -1},
+}};
+constexpr std::array<double, 7> kDivisors8{420, 180, 120, 6, 6, 1, 1};
+
+void Derivatives4(const History& a, int n, Derivatives& d) {
+    for (int i = 1; i <= n; ++i) {
+        d[1][i] = (11.0 / 6.0) * a[0][i] - 3 * a[1][i] + 1.5 * a[2][i] - a[3][i] / 3;
+        d[2][i] = 2 * a[0][i] - 5 * a[1][i] + 4 * a[2][i] - a[3][i];
+        d[3][i] = a[0][i] - 3 * a[1][i] + 3 * a[2][i] - a[3][i];
+    }
+}
+
+void Derivatives8(const History& a, int n, Derivatives& d) {
+    for (int m = 1; m <= 7; ++m) {
+        const std::array<double, 8>& c = kDifferences8[m - 1];
+        for (int i = 1; i <= n; ++i) {
+            double sum = 0;
+            for (int k = 0; k < 8; ++k) sum += c[k] * a[k][i];
+            d[m][i] = sum / kDivisors8[m - 1];
+        }
+    }
+}
+
+// One axis of the state and of the history.
+struct Axis {
+    PerBody<double>& pos;
+    PerBody<double>& vel;
+    PerBody<double>& acc;
+    History& hist;
+};
+
+std::array<Axis, 3> Axes(RunState& s) {
+    return {{{s.posX, s.velX, s.accX, s.ms.accHistX},
+             {s.posY, s.velY, s.accY, s.ms.accHistY},
+             {s.posZ, s.velZ, s.accZ, s.ms.accHistZ}}};
+}
+
+// The Taylor series forwards from the point of slot 0, position first with
+// the old velocity.
+void Predict4(RunState& s) {
+    const int n = s.antp;
+    const double h = s.stepSeconds, h2 = s.stepPow2;
+    Derivatives d;
+    for (const Axis& q : Axes(s)) {
+        const PerBody<double>& a0 = q.hist[0];
+        Derivatives4(q.hist, n, d);
+        for (int i = 1; i <= n; ++i) {
+            q.pos[i] += h * q.vel[i] + h2 * (a0[i] / 2 + d[1][i] / 6 + d[2][i] / 24);
+            q.vel[i] += h * a0[i] + h * (d[1][i] / 2 + d[2][i] / 6 + d[3][i] / 24);
+        }
+    }
+}
+
+void Predict8(RunState& s) {
+    const int n = s.antp;
+    const double h = s.stepSeconds;
+    Derivatives d;
+    for (const Axis& q : Axes(s)) {
+        const PerBody<double>& a0 = q.hist[0];
+        Derivatives8(q.hist, n, d);
+        for (int i = 1; i <= n; ++i) {
+            q.pos[i] += h * (q.vel[i] + (h / 2) * ((((((d[6][i] / 8 + d[5][i]) / 7 + d[4][i]) / 6 + d[3][i]) / 5 +
+                                                       d[2][i]) / 4 + d[1][i]) / 3 + a0[i]));
+            q.vel[i] += h * (((((((d[7][i] / 8 + d[6][i]) / 7 + d[5][i]) / 6 + d[4][i]) / 5 + d[3][i]) / 4 +
+                               d[2][i]) / 3 + d[1][i]) / 2 + a0[i]);
+        }
+    }
+}
+
+// The Taylor series backwards from the new point of slot 0, velocity first,
+// from the state (xn, vn) at the start of the step.
+struct StepStart {
+    std::array<PerBody<double>, 3> x{}, v{};
+};
+
+StepStart SaveStart(RunState& s) {
+    StepStart start;
+    const std::array<Axis, 3> axes = Axes(s);
+    for (int c = 0; c < 3; ++c) {
+        start.x[c] = axes[c].pos;
+        start.v[c] = axes[c].vel;
+    }
+    return start;
+}
+
+void Correct4(RunState& s, const StepStart& start) {
+    const int n = s.antp;
+    const double h = s.stepSeconds, h2 = s.stepPow2;
+    const std::array<Axis, 3> axes = Axes(s);
+    Derivatives d;
+    for (int c = 0; c < 3; ++c) {
+        const Axis& q = axes[c];
+        const PerBody<double>& a0 = q.hist[0];
+        const PerBody<double>&xn = start.x[c], &vn = start.v[c];
+        Derivatives4(q.hist, n, d);
+        for (int i = 1; i <= n; ++i) {
+            q.vel[i] = vn[i] + h * a0[i] + h * (-d[1][i] / 2 + d[2][i] / 6 - d[3][i] / 24);
+            q.pos[i] = xn[i] + h * q.vel[i] + h2 * (-a0[i] / 2 + d[1][i] / 6 - d[2][i] / 24);
+        }
+    }
+}
+
+void Correct8(RunState& s, const StepStart& start) {
+    const int n = s.antp;
+    const double h = s.stepSeconds;
+    const std::array<Axis, 3> axes = Axes(s);
+    Derivatives d;
+    for (int c = 0; c < 3; ++c) {
+        const Axis& q = axes[c];
+        const PerBody<double>& a0 = q.hist[0];
+        const PerBody<double>&xn = start.x[c], &vn = start.v[c];
+        Derivatives8(q.hist, n, d);
+        for (int i = 1; i <= n; ++i) {
+            q.vel[i] = vn[i] + h * (((((((d[6][i] - d[7][i] / 8) / 7 - d[5][i]) / 6 + d[4][i]) / 5 - d[3][i]) / 4 +
+                                     d[2][i]) / 3 - d[1][i]) / 2 + a0[i]);
+            q.pos[i] = xn[i] + h * (q.vel[i] + (h / 2) * ((((((d[5][i] - d[6][i] / 8) / 7 - d[4][i]) / 6 + d[3][i]) /
+                                                                5 - d[2][i]) / 4 + d[1][i]) / 3 - a0[i]));
+        }
+    }
+}
+
+// Copy accX..accZ into a history slot.
+void Record(RunState& s, int slot) {
+    for (const Axis& q : Axes(s)) q.hist[slot] = q.acc;
+}
+
+// Forces at the predicted state; the history moves one slot into the past
+// and the new accelerations take slot 0.
+void EvaluateAndShift(RunState& s, int oldest) {
+    EvaluateForces(s, 0);
+    for (const Axis& q : Axes(s)) {
+        for (int slot = oldest; slot >= 1; --slot) q.hist[slot] = q.hist[slot - 1];
+    }
+    Record(s, 0);
+}
+
+// How a method makes its start-up steps.
+struct StartUp {
+    const char* code;   // the method's own code
+    int oldest;         // oldest history slot: 3 or 7
+    bool firstAsYO6;    // the first start-up step runs with metod "YO6"
+    bool restAsYO6;     // the later start-up steps run with metod "YO6"
+    bool halfSteps;     // each start-up step is two half steps
+};
+
+constexpr StartUp kStartMS4{"MS4", 3, true, false, false};
+constexpr StartUp kStartMS4C{"MS4C", 3, false, false, false};
+constexpr StartUp kStartMS8{"MS8", 7, true, true, false};
+constexpr StartUp kStartMS8C{"MS8C", 7, true, true, true};
+
+// True when this call made a start-up step, which fills the next history
+// slot towards slot 0 with the accelerations at the end of the step.
+bool StartUpStep(RunState& s, const StartUp& m) {
+    int& count = s.gj.startupCount;
+    if (count >= m.oldest) return false;
+    if (count == 0) Record(s, m.oldest);
+    ++count;
+    if (count == 1 ? m.firstAsYO6 : m.restAsYO6) s.metod = "YO6";
+    if (m.halfSteps) {
+        const double h = s.stepSeconds;
+        s.stepSeconds = h / 2;
+        StepYO6(s);
+        StepYO6(s);
+        s.stepSeconds = h;
+    } else {
+        StepYO6(s);
+    }
+    s.metod = m.code;
+    Record(s, m.oldest - count);
+    return true;
+}
+
+}  // namespace
+
+void StepMS4(RunState& s) {
+    if (StartUpStep(s, kStartMS4)) return;
+    Predict4(s);
+    EvaluateAndShift(s, 3);
+}
+
+void StepMS4C(RunState& s) {
+    if (StartUpStep(s, kStartMS4C)) return;
+    const StepStart start = SaveStart(s);
+    Predict4(s);
+    EvaluateAndShift(s, 3);
+    Correct4(s, start);
+}
+
+void StepMS8(RunState& s) {
+    if (StartUpStep(s, kStartMS8)) return;
+    Predict8(s);
+    EvaluateAndShift(s, 7);
+}
+
+void StepMS8C(RunState& s) {
+    if (StartUpStep(s, kStartMS8C)) return;
+    const StepStart start = SaveStart(s);
+    Predict8(s);
+    EvaluateAndShift(s, 7);
+    Correct8(s, start);
+}

@@ -1,0 +1,55 @@
+// Newtonian point-mass attraction of all bodies on all bodies.
+#include <cmath>
+
+#include "dynamics/nkropp/nkropp.h"
+
+extern "C" void NewtonAll(int32_t n, int32_t N,
+                          const double* posX, const double* posY, const double* posZ,
+                          const double* bodyGM, double* bodyDist,
+                          double* pairAccX, double* pairAccY, double* pairAccZ,
+                          double* accX, double* accY, double* accZ) {
+    for (int32_t i = 1; i <= n; ++i) {
+        const int32_t ii = i + N * i;
+        bodyDist[ii] = 0;
+        pairAccX[ii] = 0;
+        pairAccY[ii] = 0;
+        pairAccZ[ii] = 0;
+        accX[i] = 0;
+        accY[i] = 0;
+        accZ[i] = 0;
+    }
+    for (int32_t i = 1; i < n; ++i) {
+        const double xi = posX[i], yi = posY[i], zi = posZ[i];
+        const double gmI = bodyGM[i];
+        double sumX = accX[i], sumY = accY[i], sumZ = accZ[i];
+        for (int32_t j = i + 1; j <= n; ++j) {
+            const double dx = posX[j] - xi;
+            const double dy = posY[j] - yi;
+            const double dz = posZ[j] - zi;
+            const double r = std::sqrt(dx * dx + dy * dy + dz * dz);
+            const double q = 1.0 / ((r * r) * r);
+            const double qj = bodyGM[j] * q;  // pull of j on i per km
+            const double qi = gmI * q;        // pull of i on j per km
+            const int32_t ij = i + N * j, ji = j + N * i;
+            bodyDist[ij] = r;
+            bodyDist[ji] = r;
+            const double ax = qj * dx, ay = qj * dy, az = qj * dz;
+            const double bx = -(qi * dx), by = -(qi * dy), bz = -(qi * dz);
+            pairAccX[ij] = ax;
+            pairAccY[ij] = ay;
+            pairAccZ[ij] = az;
+            pairAccX[ji] = bx;
+            pairAccY[ji] = by;
+            pairAccZ[ji] = bz;
+            sumX += ax;
+            sumY += ay;
+            sumZ += az;
+            accX[j] += bx;
+            accY[j] += by;
+            accZ[j] += bz;
+        }
+        accX[i] = sumX;
+        accY[i] = sumY;
+        accZ[i] = sumZ;
+    }
+}

@@ -1,0 +1,39 @@
+// ForceTables: the work tables of one force evaluation.
+//
+// Owned by the force model (ComputeForces, ComputeFigureForces in
+// dynamics/Forces.h and dynamics/FigureForces.h); subStepOffset is written by
+// the composition steppers. Everything here is overwritten by the next
+// evaluation, except where a field says otherwise. Tables are 21 x 21
+// column-major (BodyTable), element (i, j) at i + 21*j, handed as they are to
+// the force library with N = 21.
+#pragma once
+
+#include <array>
+
+#include "state/BodyTable.h"
+
+struct ForceTables {
+    // Acceleration of body i caused by body j, km/s^2, integration frame:
+    // the Newtonian pull GM_j (r_j - r_i) / r^3, plus the figure and tide
+    // terms on the pairs that have them. Filled for 1 <= i != j <= antp by
+    // ComputeForces; read by the Hermite jerks. Default 0.
+    BodyTable pairAccX{}, pairAccY{}, pairAccZ{};
+
+    // Velocity of each body relative to the relativistic barycentre, km/s,
+    // as handed to EinsteinAll; synchronised with the positions by half a
+    // kick in the leapfrog family. Written by ComputeForces only when relkorr
+    // is set. Default 0.
+    PerBody<double> relVelX{}, relVelY{}, relVelZ{};
+
+    // Seconds from the start of the current step to the positions being
+    // evaluated: 0 except inside a composition step, whose stages advance
+    // it. Written by the composition steppers, read by the figure forces
+    // (the Moon's spin angle follows it). Default 0.
+    double subStepOffset = 0;
+
+    // ZonHarm's results for one figure term, elements 1..3 (x, y, z; element
+    // 0 unused), km/s^2, integration frame: the reaction on the body whose
+    // figure acts and the pull on the point mass. Scratch of
+    // ComputeFigureForces. Default 0.
+    std::array<double, 4> figureAccK{}, figureAccI{};
+};

@@ -1,0 +1,64 @@
+// GaussJacksonState: the window, sums and tables of the eighth-order
+// Gauss-Jackson steppers, and the start-up counter of the methods that start
+// with composition steps.
+//
+// Owned by StepGJ8 and StepGJ8S (dynamics/GaussJackson.h) and by the method
+// set-up (dynamics/MethodSetUp.h: SetUpMethod, LoadCoefGJ8); bodyCount is set
+// by the run initialisation (PrepareRun). startupCount is shared with the
+// multistep steppers (dynamics/Multistep.h) and read by the start command.
+// Everything here stays in memory after a run.
+#pragma once
+
+#include <array>
+#include <cstddef>
+
+#include "state/BodyTable.h"
+
+// A window history: 10 slots by 21 bodies, element (slot, body) at
+// slot + 10*body, the layout the force library's predictor and corrector take.
+// Slots 0..8 hold the window points j = -4..4 (slot j + 4, slot 8 the newest);
+// slot 9 is not used.
+struct WindowHistory {
+    static constexpr int kSlotCount = 10;
+    std::array<double, static_cast<std::size_t>(kSlotCount * kSlots)> cell{};
+
+    double& operator()(int slot, int body) { return cell[static_cast<std::size_t>(slot + kSlotCount * body)]; }
+    double operator()(int slot, int body) const { return cell[static_cast<std::size_t>(slot + kSlotCount * body)]; }
+    double* data() { return cell.data(); }
+};
+
+struct GaussJacksonState {
+    // Number of bodies the Gauss-Jackson steppers integrate. Set to antp by
+    // PrepareRun. Default 0.
+    int bodyCount = 0;
+
+    // Start-up calls made in this run by the multistep steppers (0..3 or
+    // 0..7) or the Gauss-Jackson start-up (0, then 1). Reset to 0 by
+    // SetUpMethod for the codes that start up; 0 means not started.
+    // Default 0.
+    int startupCount = 0;
+
+    // Ordinate coefficients, [row][column]: row r = 0..8 belongs to window
+    // point j = r - 4, row 9 to j = 5 (the predictor); column m = 0..8 is the
+    // weight of the acceleration at window point k = m - 4. gjCoefA gives
+    // positions from second sums (Gauss-Jackson), gjCoefB velocities from
+    // first sums (summed Adams). Dimensionless. Filled by LoadCoefGJ8.
+    // Default 0.
+    std::array<std::array<double, 9>, 10> gjCoefA{}, gjCoefB{};
+
+    // Accelerations at the window points, km/s^2, epoch frame. Filled by the
+    // start-up, shifted by the corrector at every step. Default 0.
+    WindowHistory gjAccHistX{}, gjAccHistY{}, gjAccHistZ{};
+
+    // Positions (km) and velocities (km/s) at the window points during the
+    // start-up; slot 4 holds the state the start-up began from. Default 0.
+    WindowHistory gjPosHistX{}, gjPosHistY{}, gjPosHistZ{};
+    WindowHistory gjVelHistX{}, gjVelHistY{}, gjVelHistZ{};
+
+    // First sums s (velocity / h, km/s^2) and second sums S (position / h^2,
+    // km/s^2) of the accelerations at the newest window point,
+    // bodies 1..bodyCount, epoch frame. Set by the start-up, advanced by the
+    // predictor (S) and the corrector (s) at every step. Default 0.
+    PerBody<double> gjSum1X{}, gjSum1Y{}, gjSum1Z{};
+    PerBody<double> gjSum2X{}, gjSum2Y{}, gjSum2Z{};
+};

@@ -1,0 +1,19 @@
+// MultistepState: the acceleration history of the multistep steppers.
+//
+// Owned by StepMS4, StepMS4C, StepMS8 and StepMS8C (dynamics/Multistep.h).
+// The slots are shared by the four methods and keep their contents between
+// runs; the start-up counter (GaussJacksonState::startupCount) tells how
+// many of them the current run has filled.
+#pragma once
+
+#include <array>
+
+#include "state/BodyTable.h"
+
+struct MultistepState {
+    // Accelerations at the last step points as the force model produced
+    // them (before the main loop's re-centring), km/s^2, bodies 1..antp:
+    // slot 0 the newest point, slot s the point s steps back. The 4-point
+    // methods use slots 0..3, the 8-point methods slots 0..7. Default 0.
+    std::array<PerBody<double>, 8> accHistX{}, accHistY{}, accHistZ{};
+};

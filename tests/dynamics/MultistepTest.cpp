@@ -1,0 +1,112 @@
+// The multistep steppers' start-up: the method code around the composition
+// steps, the half steps of "MS8C", and the history it leaves.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "KeplerOrbit.h"
+#include "PolynomialMotion.h"
+#include "dynamics/Steppers.h"
+#include "state/RunState.h"
+
+namespace {
+
+struct StartUpCase {
+    const char* code;
+    std::vector<std::string> metodSeen;  // by the evaluations of each start-up call
+    std::size_t evaluationsPerCall;
+};
+
+// "YO6" only around the composition steps the method makes under it, and the
+// method's own code again whenever the stepper returns, so that the main
+// loop keeps dispatching it; then one evaluation per multistep step.
+TEST(Multistep, StartUpRunsTheCompositionStepsUnderTheirCodes) {
+    const std::vector<StartUpCase> cases{
+        {"MS4", {"YO6", "MS4", "MS4"}, 7},
+        {"MS4C", {"MS4C", "MS4C", "MS4C"}, 7},
+        {"MS8", std::vector<std::string>(7, "YO6"), 7},
+        {"MS8C", std::vector<std::string>(7, "YO6"), 14},
+    };
+    for (const StartUpCase& c : cases) {
+        RunState s;
+        polynomial::Start(s, c.code, 60);
+        s.steps.forceField = polynomial::RecordingField;
+        for (std::size_t call = 0; call <= c.metodSeen.size(); ++call) {
+            polynomial::gLog.clear();
+            StepByMethod(s);
+            EXPECT_EQ(s.metod, c.code) << c.code << " call " << call;
+            const bool startUp = call < c.metodSeen.size();
+            ASSERT_EQ(polynomial::gLog.size(), startUp ? c.evaluationsPerCall : 1) << c.code << " call " << call;
+            for (const polynomial::Evaluation& e : polynomial::gLog)
+                EXPECT_EQ(e.metod, startUp ? c.metodSeen[call] : c.code) << c.code << " call " << call;
+            EXPECT_EQ(s.gj.startupCount, std::min<int>(call + 1, c.metodSeen.size())) << c.code;
+        }
+    }
+}
+
+// Each start-up call of "MS8C" is two half steps reaching one full step, and
+// leaves stepSeconds as it found it.
+TEST(Multistep, Ms8cStartUpTakesTwoHalfSteps) {
+    const double h = 0.1;  // not a power of two
+    RunState s;
+    polynomial::Start(s, "MS8C", h);
+    s.steps.forceField = polynomial::RecordingField;
+    for (int call = 1; call <= 7; ++call) {
+        polynomial::gLog.clear();
+        StepByMethod(s);
+        EXPECT_EQ(s.stepSeconds, h);
+        for (const polynomial::Evaluation& e : polynomial::gLog) EXPECT_EQ(e.stepSeconds, h / 2);
+        EXPECT_NEAR(polynomial::gLog[6].clock, (call - 0.5) * h, 1e-15);
+        EXPECT_NEAR(s.posX[1], call * h, 1e-15);
+    }
+}
+
+// From a cold start the composition steps fill the history in time order:
+// the run stays exact for polynomial accelerations up to the lower of the
+// two exactness degrees (YO6: positions up to 4; 4-point multistep: 2).
+TEST(Multistep, StartUpFillsTheHistoryInTimeOrder) {
+    struct Case {
+        const char* code;
+        int degree;
+    };
+    for (const Case& c : {Case{"MS4", 2}, Case{"MS4C", 2}, Case{"MS8", 4}, Case{"MS8C", 4}}) {
+        polynomial::gDegree = c.degree;
+        RunState s;
+        const double h = 0.25;
+        polynomial::Start(s, c.code, h);
+        const int calls = 12;
+        for (int k = 0; k < calls; ++k) StepByMethod(s);
+        const polynomial::Errors e = polynomial::ErrorsAt(s, calls * h);
+        EXPECT_LT(e.position, 1e-13) << c.code;
+        EXPECT_LT(e.velocity, 1e-13) << c.code;
+    }
+}
+
+// A run of start-up steps only is YO6, bit for bit, where the method code
+// seen by the relativistic term is "YO6"; "MS4" makes its later start-up
+// steps under its own code, so with relativity its state differs.
+TEST(Multistep, StartUpStepsAreYo6StepsWhereTheCodeIsYo6) {
+    struct Case {
+        const char* code;
+        int steps;
+        bool relkorr;
+        bool sameAsYo6;
+    };
+    for (const Case& c : {Case{"MS8", 7, true, true}, Case{"MS4", 3, false, true}, Case{"MS4", 3, true, false},
+                          Case{"MS4C", 3, false, true}}) {
+        const auto run = [&](const char* code) {
+            RunState s = kepler::AtPericentre(code, 3600);
+            s.relkorr = c.relkorr;
+            s.relPair(1, 2) = s.relPair(2, 1) = 1;
+            for (int k = 0; k < c.steps; ++k) StepByMethod(s);
+            return s;
+        };
+        const RunState ms = run(c.code), yo6 = run("YO6");
+        const bool same = ms.posX == yo6.posX && ms.posY == yo6.posY && ms.posZ == yo6.posZ &&
+                          ms.velX == yo6.velX && ms.velY == yo6.velY && ms.velZ == yo6.velZ;
+        EXPECT_EQ(same, c.sameAsYo6) << c.code << " relkorr " << c.relkorr;
+    }
+}
+
+}  // namespace

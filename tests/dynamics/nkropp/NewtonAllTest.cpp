@@ -1,0 +1,101 @@
+// NewtonAll against the inverse-square law evaluated independently in long
+// double, and against the momentum balance of every pair.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "state/BodyTable.h"
+#include "dynamics/nkropp/nkropp.h"
+
+namespace {
+
+struct Bodies {
+    int n = 0;
+    PerBody<double> x{}, y{}, z{}, gm{};
+    BodyTable dist{}, ax{}, ay{}, az{};
+    PerBody<double> accX{}, accY{}, accZ{};
+
+    void Newton() {
+        NewtonAll(n, kSlots, x.data(), y.data(), z.data(), gm.data(), dist.data(), ax.data(),
+                  ay.data(), az.data(), accX.data(), accY.data(), accZ.data());
+    }
+};
+
+// Five bodies of very different masses, off every axis, with stale values
+// left in every output.
+Bodies FiveBodies() {
+    Bodies b;
+    b.n = 5;
+    const double pos[6][3] = {{0, 0, 0},
+                              {1.2e3, -3.0e2, 4.0e1},
+                              {1.5e8, 2.0e7, -3.0e6},
+                              {1.5e8 + 3.8e5, 2.0e7 - 1.0e5, -3.0e6 + 2.0e4},
+                              {-7.4e8, 2.1e8, 1.6e7},
+                              {5.0e7, -4.5e7, 6.0e6}};
+    const double gm[6] = {0, 1.32712440018e11, 3.986004418e5, 4.9028e3, 1.26686534e8, 2.2032e4};
+    for (int i = 1; i <= 5; ++i) {
+        b.x[i] = pos[i][0];
+        b.y[i] = pos[i][1];
+        b.z[i] = pos[i][2];
+        b.gm[i] = gm[i];
+        b.accX[i] = b.accY[i] = b.accZ[i] = 99;
+        for (int j = 1; j <= 5; ++j) b.dist(i, j) = b.ax(i, j) = b.ay(i, j) = b.az(i, j) = 99;
+    }
+    return b;
+}
+
+TEST(NewtonAll, PairTablesFollowTheInverseSquareLaw) {
+    Bodies b = FiveBodies();
+    b.Newton();
+    for (int i = 1; i <= b.n; ++i) {
+        EXPECT_EQ(b.dist(i, i), 0);
+        for (int j = 1; j <= b.n; ++j) {
+            if (i == j) continue;
+            const long double dx = static_cast<long double>(b.x[j]) - b.x[i];
+            const long double dy = static_cast<long double>(b.y[j]) - b.y[i];
+            const long double dz = static_cast<long double>(b.z[j]) - b.z[i];
+            const long double r = std::sqrt(dx * dx + dy * dy + dz * dz);
+            const long double k = b.gm[j] / (r * r * r);
+            EXPECT_EQ(b.dist(i, j), b.dist(j, i));
+            EXPECT_NEAR(b.dist(i, j), static_cast<double>(r), 1e-15 * static_cast<double>(r));
+            const double size = static_cast<double>(k * r);
+            EXPECT_NEAR(b.ax(i, j), static_cast<double>(k * dx), 1e-14 * size) << i << "," << j;
+            EXPECT_NEAR(b.ay(i, j), static_cast<double>(k * dy), 1e-14 * size) << i << "," << j;
+            EXPECT_NEAR(b.az(i, j), static_cast<double>(k * dz), 1e-14 * size) << i << "," << j;
+        }
+    }
+}
+
+TEST(NewtonAll, PairsBalanceMomentumAndRowsSumInOrder) {
+    Bodies b = FiveBodies();
+    b.Newton();
+    for (int i = 1; i <= b.n; ++i) {
+        double sumX = 0, sumY = 0, sumZ = 0;
+        for (int j = 1; j <= b.n; ++j) {
+            sumX += b.ax(i, j);
+            sumY += b.ay(i, j);
+            sumZ += b.az(i, j);
+            if (i == j) continue;
+            // GM_i pull(i, j) = -GM_j pull(j, i): action equals reaction.
+            const double size = std::abs(b.gm[i] * b.ax(i, j)) + std::abs(b.gm[i] * b.az(i, j));
+            EXPECT_NEAR(b.gm[i] * b.ax(i, j), -b.gm[j] * b.ax(j, i), 1e-15 * size);
+            EXPECT_NEAR(b.gm[i] * b.ay(i, j), -b.gm[j] * b.ay(j, i), 1e-15 * size);
+            EXPECT_NEAR(b.gm[i] * b.az(i, j), -b.gm[j] * b.az(j, i), 1e-15 * size);
+        }
+        // Row sums in increasing j, bit for bit: the summation order is fixed.
+        EXPECT_EQ(b.accX[i], sumX);
+        EXPECT_EQ(b.accY[i], sumY);
+        EXPECT_EQ(b.accZ[i], sumZ);
+    }
+}
+
+TEST(NewtonAll, LeavesBodiesBeyondNUntouched) {
+    Bodies b = FiveBodies();
+    b.n = 3;
+    b.Newton();
+    EXPECT_EQ(b.accX[4], 99);
+    EXPECT_EQ(b.dist(4, 1), 99);
+    EXPECT_EQ(b.ax(1, 4), 99);
+}
+
+}  // namespace
