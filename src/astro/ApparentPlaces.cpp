@@ -1,0 +1,128 @@
+// Apparent places, lit fraction and visual magnitude of the integrated
+// bodies, and the short-range extrapolation of a position.
+#include "astro/ApparentPlaces.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "astro/Angles.h"
+#include "astro/Observer.h"
+#include "dynamics/nkropp/nkropp.h"
+
+namespace {
+
+constexpr double kLightSpeed = 299792.458;  // km/s
+constexpr double kAU = 149597870.691;       // km
+
+double Length(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
+
+// Cosine of the phase angle (Sun-body-Earth) from the mutual distances.
+double CosPhaseAngle(const RunState& s, int body) {
+    const double r = s.bodyDist(kSun, body);       // Sun-body
+    const double delta = s.bodyDist(kEarth, body);  // Earth-body
+    const double sunEarth = s.bodyDist(kSun, kEarth);
+    return (r * r + delta * delta - sunEarth * sunEarth) / (2 * r * delta);
+}
+
+// The IAU two-parameter law: reduced magnitude H, slope G, phase angle in
+// degrees (at most 120).
+double HGPhaseTerm(double phaseDeg, double slope) {
+    const double alpha = std::min(phaseDeg, 120.0);
+    const double t = TanDeg(alpha / 2);
+    const double phi1 = std::exp(-3.33 * std::pow(t, 0.63));
+    const double phi2 = std::exp(-1.87 * std::pow(t, 1.22));
+    return -2.5 * Log10((1 - slope) * phi1 + slope * phi2);
+}
+
+// Phase term of the planets' magnitude laws; i in degrees.
+double PlanetPhaseTerm(int body, double i) {
+    const double t = i / 100;
+    switch (body) {
+    case kJupiter: return 0.005 * i;
+    case kMercury: return 3.8 * t - 2.73 * (t * t) + 2 * (t * t * t);
+    case kVenus: return 0.09 * t + 2.39 * (t * t) - 0.65 * (t * t * t);
+    case kMars: return 0.016 * i;
+    case kSaturn: return 0.044 * i;
+    case kUranus: return 0.0028 * i;
+    case 11: return 0.041 * i;  // Pluto
+    default: return 0;          // the Moon, Neptune
+    }
+}
+
+}  // namespace
+
+BodyPosition ExtrapolatePosition(const RunState& s, int body, double days) {
+    const double dt = (days - s.elapsedDays) * 86400;
+    const double dt2 = dt * dt;
+    return {s.posX[body] + s.velX[body] * dt + s.accX[body] * dt2 / 2,
+            s.posY[body] + s.velY[body] * dt + s.accY[body] * dt2 / 2,
+            s.posZ[body] + s.velZ[body] * dt + s.accZ[body] * dt2 / 2};
+}
+
+bool HasObserverSite(const RunState& s) { return s.obslat != 0 && s.obslong != 0; }
+
+void ApparentRaDec(RunState& s, int body, double days, double& ra, double& dec) {
+    if (body == kEarth || body < 1 || body > s.antp) {
+        ra = 0;
+        dec = 0;
+        return;
+    }
+    const double dt = (days - s.elapsedDays) * 86400;
+
+    double x = s.posX[body] - s.posX[kEarth];
+    double y = s.posY[body] - s.posY[kEarth];
+    double z = s.posZ[body] - s.posZ[kEarth];
+    if (HasObserverSite(s)) {
+        ComputeObserverPosition(s, days);
+        x -= s.obsX;
+        y -= s.obsY;
+        z -= s.obsZ;
+    }
+    if (dt != 0) {
+        const double dt2 = dt * dt;
+        x += (s.velX[body] - s.velX[kEarth]) * dt + (s.accX[body] - s.accX[kEarth]) * dt2 / 2;
+        y += (s.velY[body] - s.velY[kEarth]) * dt + (s.accY[body] - s.accY[kEarth]) * dt2 / 2;
+        z += (s.velZ[body] - s.velZ[kEarth]) * dt + (s.accZ[body] - s.accZ[kEarth]) * dt2 / 2;
+    }
+
+    // Light time in two passes: the body is taken back along its
+    // barycentric motion to where the light left it; the observer stays.
+    const double bvx = s.velX[body] - s.baryVelX;
+    const double bvy = s.velY[body] - s.baryVelY;
+    const double bvz = s.velZ[body] - s.baryVelZ;
+    auto retarded = [&](double tau, double& rx, double& ry, double& rz) {
+        const double tau2 = tau * tau;
+        rx = x - tau * bvx + tau2 * s.accX[body] / 2;
+        ry = y - tau * bvy + tau2 * s.accY[body] / 2;
+        rz = z - tau * bvz + tau2 * s.accZ[body] / 2;
+    };
+    double x1, y1, z1;
+    retarded(Length(x, y, z) / kLightSpeed, x1, y1, z1);
+    double x2, y2, z2;
+    retarded(Length(x1, y1, z1) / kLightSpeed, x2, y2, z2);
+
+    // J2000 ecliptic to J2000 equator.
+    RotX(-s.sinTilt[0], s.cosTilt[0], y2, z2, &y2, &z2);
+    ra = Atan2Deg(y2, x2);
+    // Atan2Deg gives the declination in [0, 90] or [270, 360]; the second
+    // range is negative. With the program's 15-digit pi a direction a hair
+    // off a pole comes out a few 1e-14 degrees beyond 90 (or 270): that is
+    // the pole, not a reflection through it.
+    dec = Atan2Deg(z2, std::sqrt(x2 * x2 + y2 * y2));
+    if (dec > 180) dec -= 360;
+    dec = std::clamp(dec, -90.0, 90.0);
+}
+
+double IlluminatedFraction(const RunState& s, int body) {
+    if (body <= kEarth) return 0;
+    return (1 + CosPhaseAngle(s, body)) / 2;
+}
+
+double VisualMagnitude(const RunState& s, int body) {
+    if (body <= kEarth) return 0;
+    const double i = AcosDeg(CosPhaseAngle(s, body));
+    const double v0 = 5 * Log10((s.bodyDist(kSun, body) / kAU) * (s.bodyDist(kEarth, body) / kAU)) +
+                      s.bodyMag(body, 1);
+    if (body >= 12) return v0 + HGPhaseTerm(i, s.bodyMag(body, 2));
+    return v0 + PlanetPhaseTerm(body, i);
+}

@@ -1,0 +1,14 @@
+// The coordinate files of the chosen bodies: heliocentric ("Pos" + short
+// name + ".txt"), geocentric ("G"), topocentric ("T"), apparent places
+// ("S"), and the barycentre ("PosBC.txt", "PosBCG.txt").
+#pragma once
+
+#include "state/RunState.h"
+
+// Main-loop step, when a coordinate sample is due: one line per chosen body
+// and position type, dated in dynamical time to the minute. Vectors are
+// written in the J2000 ecliptic ("Ekl") or turned to the J2000 equator
+// ("Ekv"); the barycentre lines are never turned. With "Ekv" the Earth's
+// frame of date is refreshed first (as the 10-day refresh does, without
+// ΔT), which the figure forces then see too.
+void WriteCoordinateSample(RunState& s);

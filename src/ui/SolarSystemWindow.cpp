@@ -1,0 +1,29 @@
+// The solar-system window's logic: "Nästa" and the body-number field.
+#include "ui/SolarSystemWindow.h"
+
+#include <cmath>
+
+#include "astro/ApparentPlaces.h"
+#include "astro/RaDecText.h"
+#include "run/RunIntegration.h"
+#include "run/WindowFigures.h"
+#include "text/NumberText.h"
+
+void cmdStega_Click(RunState& s) {
+    // The window stays responsive during a run; a second run does not nest
+    // inside the first.
+    if (s.loop.runInProgress) return;
+    s.stepCount = RoundToInteger(std::fabs(s.outputInterval * 86400 / s.stepSeconds));
+    RunIntegration(s);
+}
+
+void txtPlanet_Change(RunState& s, std::string_view text) {
+    const auto body = PlanetFieldBody(text);
+    if (!body) return;
+    double ra = 0, dec = 0;
+    ApparentRaDec(s, *body, s.elapsedDays, ra, dec);
+    s.desk->SetField("txtRA", FormatRa(ra));
+    s.desk->SetField("txtDekl", FormatDec(dec));
+    // A body above antp has no distances, hence no magnitude.
+    s.desk->SetField("txtMag", *body > s.antp ? "" : FormatPattern(VisualMagnitude(s, *body), "#0.00"));
+}

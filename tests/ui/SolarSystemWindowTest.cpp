@@ -1,0 +1,179 @@
+// The solar-system window's logic: the body-number field, the picture's
+// display list and "Nästa".
+#include "ui/SolarSystemWindow.h"
+#include "run/SolarSystemPicture.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include <gtest/gtest.h>
+
+#include "astro/Angles.h"
+#include "astro/DateText.h"
+#include "astro/Frames.h"
+#include "support/RecordingDesk.h"
+
+namespace {
+
+constexpr double kAU = 149597870.691;
+
+// Sun, Earth 1 AU along x, Moon 384400 km beyond it along y, Jupiter,
+// Mercury, Venus and Mars (Mars 0.5 AU beyond the Earth along x: at
+// opposition); bodies at rest, distances filled.
+RunState SmallSystem(RecordingDesk& desk) {
+    RunState s;
+    s.desk = &desk;
+    s.antp = 7;
+    s.sinTilt[0] = SinDeg(-kJ2000Obliquity);
+    s.cosTilt[0] = CosDeg(-kJ2000Obliquity);
+    const double x[8] = {0, 0, kAU, kAU, -5 * kAU, 0.3 * kAU, -0.7 * kAU, 1.5 * kAU};
+    const double y[8] = {0, 0, 0, 384400, 1 * kAU, 0.1 * kAU, 0.2 * kAU, 0};
+    for (int i = 1; i <= 7; ++i) s.posX[i] = x[i], s.posY[i] = y[i];
+    for (int i = 1; i <= 7; ++i)
+        for (int j = 1; j <= 7; ++j)
+            s.bodyDist(i, j) = std::hypot(s.posX[i] - s.posX[j], s.posY[i] - s.posY[j]);
+    s.bodyMag(kMars, 1) = -1.52;
+    const double radii[8] = {0, 696000, 6378.137, 1737.4, 71492, 2440.53, 6051.8, 3396.19};
+    for (int i = 1; i <= 7; ++i) s.bodyRadius(i, 1) = radii[i];
+    return s;
+}
+
+TEST(txtPlanet_Change, PlacesAndMagnitudesOfTheBodyTyped) {
+    RecordingDesk desk;
+    RunState s = SmallSystem(desk);
+
+    // Typing "12" shows body 1 first, then body 12 (above antp: no place,
+    // no magnitude).
+    txtPlanet_Change(s, "1");
+    EXPECT_EQ(desk.fields["txtRA"], "12h00m00,00s");  // the Sun, seen from 1 AU along x
+    EXPECT_EQ(desk.fields["txtDekl"], " 00°00'00,0\"");
+    EXPECT_EQ(desk.fields["txtMag"], "0,00");
+    txtPlanet_Change(s, "12");
+    EXPECT_EQ(desk.fields["txtRA"], "00h00m00,00s");
+    EXPECT_EQ(desk.fields["txtDekl"], " 00°00'00,0\"");
+    EXPECT_EQ(desk.fields["txtMag"], "");
+
+    // Mars at opposition, 0.5 AU away and 1.5 AU from the Sun:
+    // 5 log10(0.75) - 1.52 = -2.14.
+    txtPlanet_Change(s, "7");
+    EXPECT_EQ(desk.fields["txtRA"], "00h00m00,00s");
+    EXPECT_EQ(desk.fields["txtMag"], "-2,14");
+
+    // The Earth: no place, magnitude 0.
+    txtPlanet_Change(s, "2");
+    EXPECT_EQ(desk.fields["txtRA"], "00h00m00,00s");
+    EXPECT_EQ(desk.fields["txtDekl"], " 00°00'00,0\"");
+    EXPECT_EQ(desk.fields["txtMag"], "0,00");
+
+    // Texts that are not a body number change nothing.
+    const auto before = desk.fields;
+    for (const char* text : {"", "abc", "21", "-1", "7,5e3"}) txtPlanet_Change(s, text);
+    EXPECT_EQ(desk.fields, before);
+}
+
+TEST(txtPlanet_Change, TheMoonIsTopocentricWhenASiteIsSet) {
+    RecordingDesk desk;
+    RunState s = SmallSystem(desk);
+    s.epochJD = 2451545.0;
+    s.starttid = kJ2000DateValue;
+    s.prectid = 25772;
+    s.obsRhoCos = 3262, s.obsRhoSin = 5460;
+    SeedOrientationTable(s);
+    txtPlanet_Change(s, "3");
+    const std::string geocentric = desk.fields["txtDekl"];
+    EXPECT_EQ(geocentric, " 23°26'21,4\"");  // straight along the ecliptic's y axis
+    s.obslat = 59.3, s.obslong = 18.1;
+    txtPlanet_Change(s, "3");
+    EXPECT_NE(desk.fields["txtDekl"], geocentric);
+}
+
+TEST(RitaPlanet, DisplayListOfASmallSystem) {
+    RecordingDesk desk;
+    RunState s = SmallSystem(desk);
+    s.antp = 3;
+    SizeSolarSystemPicture(s, 600);
+    const double scale = 4487936120.73 / 600 * 2.1;
+    EXPECT_DOUBLE_EQ(s.window.drawScale, scale);
+    RitaPlanet(s);
+    ASSERT_EQ(desk.discs.size(), 3u);
+
+    const Disc& sun = desk.discs[0];
+    EXPECT_EQ(sun.centreX, 300);
+    EXPECT_EQ(sun.centreY, 300);
+    EXPECT_DOUBLE_EQ(sun.radius, 696000 / scale * 50);
+    EXPECT_EQ(sun.rgb, 0xFFFF00u);
+
+    const Disc& earth = desk.discs[1];
+    EXPECT_DOUBLE_EQ(earth.centreX, kAU / scale + 300);
+    EXPECT_DOUBLE_EQ(earth.centreY, 300);
+    EXPECT_DOUBLE_EQ(earth.radius, 6378.137 / scale * 2000);
+    EXPECT_EQ(earth.rgb, 0x00C832u);
+
+    // The Moon at 100 times its distance from the Earth, y drawn upwards.
+    const Disc& moon = desk.discs[2];
+    EXPECT_DOUBLE_EQ(moon.centreX, kAU / scale + 300);
+    EXPECT_DOUBLE_EQ(moon.centreY, 300 - 100 * 384400 / scale);
+    EXPECT_DOUBLE_EQ(moon.radius, 1737.4 / scale * 2000);
+    EXPECT_EQ(moon.rgb, 0xC80000u);
+}
+
+TEST(RitaPlanet, DrawsBodiesUpToTheExtraStarOnly) {
+    struct Case {
+        int antp;
+        std::size_t discs;
+    } const cases[] = {{1, 1}, {10, 10}, {15, 15}, {20, 15}};
+    for (const Case& c : cases) {
+        RecordingDesk desk;
+        RunState s;
+        s.desk = &desk;
+        s.antp = c.antp;
+        SizeSolarSystemPicture(s, 1000);
+        RitaPlanet(s);
+        EXPECT_EQ(desk.discs.size(), c.discs) << c.antp;
+        if (c.antp == 20) {
+            EXPECT_EQ(desk.discs.back().rgb, 0xFF6400u);  // the extra star
+        }
+    }
+}
+
+TEST(RitaPlanet, NothingIsDrawnBeforeThePictureHasASize) {
+    RecordingDesk desk;
+    RunState s = SmallSystem(desk);
+    desk.discs.push_back({});
+    RitaPlanet(s);
+    EXPECT_TRUE(desk.discs.empty());
+}
+
+TEST(cmdStega_Click, ContinuesForOneOutputIntervalInEitherDirection) {
+    struct Case {
+        double outputInterval, stepSeconds;
+        std::int64_t steps;
+    } const cases[] = {{0.5, 3600, 12}, {-0.5, -3600, 12}, {10, 7 * 86400, 1}};
+    for (const Case& c : cases) {
+        RecordingDesk desk;
+        RunState s;
+        s.desk = &desk;
+        s.outputInterval = c.outputInterval;
+        s.stepSeconds = c.stepSeconds;
+        cmdStega_Click(s);
+        EXPECT_EQ(s.stepCount, c.steps) << c.outputInterval;
+        EXPECT_DOUBLE_EQ(s.elapsedDays, c.steps * c.stepSeconds / 86400);
+        EXPECT_FALSE(s.loop.runInProgress);
+    }
+}
+
+TEST(cmdStega_Click, IsIgnoredWhileARunIsInProgress) {
+    RecordingDesk desk;
+    RunState s;
+    s.desk = &desk;
+    s.outputInterval = 1;
+    s.stepSeconds = 60;
+    s.stepCount = 5;
+    s.loop.runInProgress = true;
+    cmdStega_Click(s);
+    EXPECT_EQ(s.stepCount, 5);
+    EXPECT_EQ(s.elapsedDays, 0);
+    EXPECT_EQ(desk.eventCalls, 0);
+}
+
+}  // namespace
