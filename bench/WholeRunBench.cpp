@@ -1,0 +1,92 @@
+// The whole default run: one model year (2006-09-01 to 2007-09-01) of the
+// bundled default data (14 bodies, "YO6", 60 s, relativity and figures on),
+// started as "Starta" starts it, once with the outputs and trackers the
+// default settings switch on and once with every output off. Reports model
+// years per wall-clock minute and steps per second; the difference between
+// the two is what the outputs and trackers cost. Two more cases run the
+// default outputs with every event finder on (Moon data and files with the
+// eclipse searches, oppositions and elongations) and with them all off.
+#include <benchmark/benchmark.h>
+
+#include <stdlib.h>
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+#include "state/RunState.h"
+#include "ui/StartCommand.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// A copy of data/ in a fresh temporary directory, removed afterwards.
+class DataCopy {
+public:
+    DataCopy() {
+        std::string pattern = (fs::temp_directory_path() / "tav_bench_XXXXXX").string();
+        if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp " + pattern);
+        path_ = pattern;
+        fs::copy(fs::path(TAV_SOURCE_DIR) / "data", path_, fs::copy_options::recursive);
+    }
+    ~DataCopy() {
+        std::error_code ec;
+        fs::remove_all(path_, ec);
+    }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+// Changes the dialog's choices before the start.
+using Choose = void (*)(RunState& s, DialogChoices& d);
+
+void WholeRun(benchmark::State& state, Choose choose) {
+    std::int64_t steps = 0;
+    std::chrono::duration<double> wall{0};
+    for (auto _ : state) {
+        state.PauseTiming();
+        DataCopy dir;
+        auto s = std::make_unique<RunState>();
+        DialogChoices d;
+        Form_Load(*s, d, (dir.path() / "Tav.ini").string());
+        s->datapath = dir.path().string() + "/";
+        d.txtSlut = "2007-09-01";
+        choose(*s, d);
+        state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
+        if (cmdStart_Click(*s, d) != StartResult::Ran) state.SkipWithError("the run was refused");
+        wall += std::chrono::steady_clock::now() - start;
+        steps += s->stepCount;
+    }
+    const double years = static_cast<double>(state.iterations()) * 365 / 365.25;
+    state.counters["model_years_per_minute"] = years / (wall.count() / 60);
+    state.counters["steps_per_second"] = static_cast<double>(steps) / wall.count();
+}
+
+void DefaultChoices(RunState&, DialogChoices&) {}
+
+void NoOutputs(RunState& s, DialogChoices& d) {
+    s.eber = false;
+    d.chkSkrivKoord = d.chkPlanetd = d.chkMånd = d.chkSkrivMåndata = false;
+}
+
+void EventFinders(DialogChoices& d, bool on) { d.chkMånd = d.chkSkrivMåndata = d.chkOppKonj = on; }
+void FindersOn(RunState&, DialogChoices& d) { EventFinders(d, true); }
+void FindersOff(RunState&, DialogChoices& d) { EventFinders(d, false); }
+
+void BM_WholeRunDefaultOutputs(benchmark::State& state) { WholeRun(state, DefaultChoices); }
+void BM_WholeRunNoOutputs(benchmark::State& state) { WholeRun(state, NoOutputs); }
+void BM_WholeRunFindersOn(benchmark::State& state) { WholeRun(state, FindersOn); }
+void BM_WholeRunFindersOff(benchmark::State& state) { WholeRun(state, FindersOff); }
+
+}  // namespace
+
+BENCHMARK(BM_WholeRunDefaultOutputs)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_WholeRunNoOutputs)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_WholeRunFindersOn)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+BENCHMARK(BM_WholeRunFindersOff)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();

@@ -1,0 +1,31 @@
+// Run initialisation: the two procedures between the start command and the
+// first step of the main loop.
+#pragma once
+
+#include "state/RunState.h"
+
+// Prepares what does not depend on the direction of the run: elapsedDays 0
+// and deltaTSeconds at the epoch, the initial state from the reference files
+// (heliocentric), the Gauss-Jackson body count, the mutual distances, the
+// calibrated tuning of the initial velocities (relkorr and figurkorr both
+// on), the orientation table, the observer's site and the relativistic pair
+// table. A missing reference file ends the program (ProgramEnd).
+void PrepareRun(RunState& s);
+
+// Prepares one call of the main loop that starts a run, after the direction
+// of integration is fixed: step powers, the 10-day refresh and display
+// schedules, sumGM and the mass fractions, the barycentre and the first
+// forces, the method set-up and the seeds of every tracker that compares one
+// step with the next. sumGM is summed afresh each time, so a second call (the
+// "Synka UT-ET" pre-run) gives the same mass fractions.
+void PrepareIntegrator(RunState& s);
+
+// Part of PrepareRun: the program's own calibration of the initial
+// velocities against the long-term behaviour of the full force model. Each
+// part touches only bodies that are integrated: the Earth-Moon terms need
+// antp >= 3, the factor of body b needs b <= antp.
+void TuneInitialVelocities(RunState& s);
+
+// Part of PrepareRun: relPair(i, j) = 1 for the pairs whose relativistic
+// acceleration of body i by body j is summed; every other entry 0.
+void FillRelativisticPairs(RunState& s);

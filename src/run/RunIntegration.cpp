@@ -1,0 +1,139 @@
+#include "run/RunIntegration.h"
+
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <string>
+
+#include "astro/DateText.h"
+#include "astro/Frames.h"
+#include "astro/LunarLaws.h"
+#include "dynamics/Forces.h"
+#include "dynamics/Steppers.h"
+#include "events/Oppositions.h"
+#include "run/CoordinateSample.h"
+#include "run/EnergyCheck.h"
+#include "run/LunarMonths.h"
+#include "run/PlanetData.h"
+#include "run/Sgn.h"
+#include "run/WindowFigures.h"
+#include "text/NumberText.h"
+#include "run/SolarSystemPicture.h"
+
+namespace {
+
+// A schedule time is due once the model time has reached it in the
+// direction of the run.
+bool Due(const RunState& s, double scheduleDay) { return std::fabs(scheduleDay) <= std::fabs(s.elapsedDays); }
+
+bool PastOutputStart(const RunState& s) { return std::fabs(s.elapsedDays) >= std::fabs(s.outputStartDay); }
+
+void ReCentreOnSun(RunState& s) {
+    for (int i = 2; i <= s.antp; ++i) {
+        s.posX[i] = s.posX[i] - s.posX[1];
+        s.posY[i] = s.posY[i] - s.posY[1];
+        s.posZ[i] = s.posZ[i] - s.posZ[1];
+        s.velX[i] = s.velX[i] - s.velX[1];
+        s.velY[i] = s.velY[i] - s.velY[1];
+        s.velZ[i] = s.velZ[i] - s.velZ[1];
+        s.accX[i] = s.accX[i] - s.accX[1];
+        s.accY[i] = s.accY[i] - s.accY[1];
+        s.accZ[i] = s.accZ[i] - s.accZ[1];
+    }
+    s.posX[1] = s.posY[1] = s.posZ[1] = 0;
+    s.velX[1] = s.velY[1] = s.velZ[1] = 0;
+    s.accX[1] = s.accY[1] = s.accZ[1] = 0;
+}
+
+// The first body whose position, velocity or acceleration is not finite,
+// or 0 when every body is.
+int FirstNonFiniteBody(const RunState& s) {
+    for (int i = 1; i <= s.antp; ++i) {
+        const double sum = s.posX[i] + s.posY[i] + s.posZ[i] + s.velX[i] + s.velY[i] + s.velZ[i] +
+                           s.accX[i] + s.accY[i] + s.accZ[i];
+        if (!std::isfinite(sum)) return i;
+    }
+    return 0;
+}
+
+void ReportNonFiniteState(RunState& s, int body) {
+    s.desk->ShowMessage("RunIntegration",
+                        "Tillståndet för kropp " + std::to_string(body) + " är inte längre ändligt vid " +
+                            FormatDayOffset(s, s.elapsedDays, "YYYY-MM-DD HH:MI", "CT") +
+                            " (CT); körningen avbryts.",
+                        MessageIcon::Critical);
+}
+
+// The run time as a single-precision number shown with at most 7
+// significant digits, in the plain number text.
+std::string RunTimeText(float seconds) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, seconds, std::chars_format::general, 7).ptr;
+    return NumText(ParseNumber(std::string_view(digits, static_cast<std::size_t>(end - digits))));
+}
+
+void SaveMoonGeocentre(RunState& s) {
+    s.loop.prevMoonGeoX = s.posX[3] - s.posX[2];
+    s.loop.prevMoonGeoY = s.posY[3] - s.posY[2];
+    s.loop.prevMoonGeoZ = s.posZ[3] - s.posZ[2];
+}
+
+}  // namespace
+
+void AdvanceClock(RunState& s) {
+    s.elapsedDays = s.elapsedDays + s.stepSeconds / 86400;
+    if (std::fabs(s.stepSeconds) / 86400 <= 2e-6) return;
+    const double whole = static_cast<double>(RoundToInteger(s.elapsedDays));
+    if (std::fabs(s.elapsedDays - whole) <= 1e-6) s.elapsedDays = whole;
+}
+
+void RunIntegration(RunState& s) {
+    s.desk->SetBusy(true);
+    const auto wallStart = std::chrono::steady_clock::now();
+    s.stopAfterStep = false;
+    s.appendFailed = false;
+    s.loop.runFailed = false;
+    s.loop.runInProgress = true;
+
+    const std::int64_t steps = s.stepCount;
+    for (std::int64_t j = 1; j <= steps; ++j) {
+        s.desk->ProcessEvents();
+        for (int i = 2; i <= s.antp; ++i) s.loop.prevPosY[i] = s.posY[i];
+        if (Due(s, s.nextRefreshDay)) {
+            RefreshFrames(s);
+            s.nextRefreshDay = s.nextRefreshDay + 10 * Sgn(s.stepSeconds);
+        }
+        StepByMethod(s);
+        ReCentreOnSun(s);
+        AdvanceClock(s);
+        if (const int body = FirstNonFiniteBody(s)) {
+            ReportNonFiniteState(s, body);
+            s.loop.runFailed = true;
+            break;
+        }
+        ComputeBarycentre(s);
+        if (s.eber) WriteEnergyCheck(s);
+        if (s.findOppConj) TrackOppositions(s);
+        RecordLunarNodeSample(s);
+        SaveMoonGeocentre(s);
+        if (s.berplanetdata) TrackRevolutions(s);
+        if (s.bermåndata) TrackSiderealMonth(s);
+        if (s.berplanetdata) TrackPlanetData(s);
+        if (s.bermåndata) TrackMoonPhases(s);
+        if ((s.berplanetdata && Due(s, s.nextDisplayDay) && PastOutputStart(s)) || j == steps)
+            UpdateWindowFigures(s);
+        if (Due(s, s.nextDisplayDay)) s.nextDisplayDay = s.elapsedDays + 5 * Sgn(s.stepSeconds);
+        if (s.skrivkoord && Due(s, s.nextOutputDay) && PastOutputStart(s)) {
+            WriteCoordinateSample(s);
+            s.nextOutputDay = s.nextOutputDay + s.outputInterval;
+        }
+        if (s.stopAfterStep || s.desk->StopRequested()) break;
+    }
+
+    s.loop.runInProgress = false;
+    s.loop.runFailed = s.loop.runFailed || s.appendFailed;
+    const std::chrono::duration<float> wall = std::chrono::steady_clock::now() - wallStart;
+    s.desk->SetField("txtTimer", RunTimeText(wall.count()));
+    if (!s.optimiseRun && !s.långtidber) RitaPlanet(s);
+    s.desk->SetBusy(false);
+}

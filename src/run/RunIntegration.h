@@ -1,0 +1,25 @@
+// The main integration loop.
+#pragma once
+
+#include "state/RunState.h"
+
+// Makes stepCount steps of stepSeconds (the count is read once). After each
+// step the state is re-centred on the Sun, elapsedDays advances (snapped to
+// a whole day when within 1e-6 days of one) and the enabled trackers and
+// writers run in their fixed order; the 10-day frame refresh, the window
+// figures and the coordinate samples keep their schedules, which work
+// alike forward and backward. After the last step: the run time in
+// "Körtid" (txtTimer) and the picture.
+//
+// The run ends early, after the current step and with the same end-of-run
+// actions, when an append has failed (stopAfterStep), when the user asks
+// to stop (Desk::StopRequested) or when the state of a body is no longer
+// finite (a message gives the model date; loop.runFailed is set).
+void RunIntegration(RunState& s);
+
+// The main loop's clock: elapsedDays advanced by stepSeconds/86400 and, when
+// that lands within 1e-6 days of a whole day, snapped to it (halves to
+// even), so that accumulated rounding does not drift the schedules. Steps
+// of 0.1728 s or less (|stepSeconds|/86400 <= 2e-6) are never snapped:
+// their whole advance would be undone.
+void AdvanceClock(RunState& s);

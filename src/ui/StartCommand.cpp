@@ -1,0 +1,221 @@
+#include "ui/StartCommand.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <filesystem>
+#include <string_view>
+
+#include "astro/DateText.h"
+#include "dynamics/Steppers.h"
+#include "run/PrepareRun.h"
+#include "run/ReadSettings.h"
+#include "run/RunIntegration.h"
+#include "run/Sgn.h"
+#include "state/ProgramEnd.h"
+#include "text/NumberText.h"
+
+namespace {
+
+constexpr std::array<std::string_view, 11> kMethodCodes{"LF",  "YO4",  "YO6", "YO8",  "HE4", "MS4",
+                                                        "MS4C", "MS8", "MS8C", "GJ8", "GJ8S"};
+
+// The end date an empty "Slutdatum" stands for.
+constexpr std::string_view kDefaultEndDate = "2001-01-01";
+
+// The "Synka UT-ET" pre-run: one step of this many seconds.
+constexpr double kSyncSeconds = 63.862;
+
+bool ReadableDate(const std::string& text) {
+    try {
+        return std::isfinite(DateTextToJD(text));
+    } catch (const DateTextError&) {
+        return false;
+    }
+}
+
+// The interval in days, unsigned, or nothing when the text is not a finite
+// number above 0.
+std::optional<double> IntervalDays(const DialogChoices& d) {
+    double x;
+    try {
+        x = ParseNumber(d.txtIntervall);
+    } catch (const NumberFormatError&) {
+        return std::nullopt;
+    }
+    if (!std::isfinite(x) || !(x > 0)) return std::nullopt;
+    if (d.cboIntervall == "Timmar") return x / 24;
+    if (d.cboIntervall == "År") return x * 365.25;
+    return x;
+}
+
+bool WritableDirectory(const std::string& datapath) {
+    const std::string dir = datapath.empty() ? "." : datapath;
+    std::error_code ec;
+    return std::filesystem::is_directory(dir, ec) && access(dir.c_str(), W_OK | X_OK) == 0;
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    quoted.reserve(text.size() + 2);
+    quoted.append(1, '"').append(text).append(1, '"');
+    return quoted;
+}
+
+void Warn(RunState& s, const std::string& text) { s.desk->ShowMessage("Varning", text, MessageIcon::Exclamation); }
+
+// The direction of the run and its step count from the reference Julian
+// Date to the end Julian Date; false when neither direction fits.
+bool FixDirection(RunState& s, double refJD, double endJD) {
+    if (endJD > refJD && s.elapsedDays >= 0) {
+        s.stepCount = RoundToInteger((endJD - refJD) * 86400 / std::fabs(s.stepSeconds));
+        return true;
+    }
+    if (endJD < refJD && s.elapsedDays <= 0) {
+        s.stepSeconds = -s.stepSeconds;
+        s.stepCount = RoundToInteger((refJD - endJD) * 86400 / std::fabs(s.stepSeconds));
+        return true;
+    }
+    return false;
+}
+
+// The "Synka UT-ET" pre-run: one step of 63.862 s with "YO6" moves the loaded state from the
+// epoch by that much, so that Universal Time texts (which then use
+// ΔT - 63.862 s) fall on the dynamical times of the run.
+void SynchroniseUtEt(RunState& s) {
+    const double stepSeconds = s.stepSeconds;
+    const std::string metod = s.metod;
+    const std::int64_t stepCount = s.stepCount;
+    s.stepSeconds = kSyncSeconds;
+    s.elapsedDays = -kSyncSeconds / 86400;
+    s.metod = "YO6";
+    s.stepCount = 1;
+    PrepareIntegrator(s);
+    RunIntegration(s);
+    s.stepSeconds = stepSeconds;
+    s.metod = metod;
+    s.stepCount = stepCount;
+    s.elapsedDays = 0;
+}
+
+}  // namespace
+
+void Form_Load(RunState& s, DialogChoices& d, const std::string& settingsPath) {
+    ReadSettings(s, settingsPath);
+    d.chkPlanetd = s.berplanetdata;
+    d.chkMånd = s.bermåndata;
+    d.chkSkrivMåndata = s.skrivmåndata;
+    d.chkSkrivBanelem = s.skrivbanelem;
+    d.chkSkrivKoord = s.skrivkoord;
+    d.chkLångtid = s.långtidber;
+    d.txtStart = DateValueText(s.starttid);
+    d.txtIntervall = "10";
+    d.cboIntervall = "Dagar";
+    d.typ = 'H';
+    d.optEkv = false;
+}
+
+void chkPlanetAlla_Click(const RunState& s, DialogChoices& d) {
+    for (int i = 1; i <= std::min(s.antp, 14); ++i) d.chkPlanet[static_cast<std::size_t>(i)] = d.chkPlanetAlla;
+}
+
+void chkPlanetB_Click(const RunState& s, DialogChoices& d, int index) {
+    if (index != 0) return;
+    for (int i = 2; i <= std::min(s.antp, 14); ++i) d.chkPlanetB[static_cast<std::size_t>(i)] = d.chkPlanetB[0];
+}
+
+std::optional<std::string> StartRefusal(const RunState& s, DialogChoices& d) {
+    if (d.txtSlut.empty()) d.txtSlut = kDefaultEndDate;
+    if (s.antp < 1 || s.antp > kMaxBodies)
+        return "Antalet kroppar (antp) i inställningsfilen ska vara 1 till 20, inte " + std::to_string(s.antp) + ".";
+    if (!std::isfinite(s.stepSeconds) || !(s.stepSeconds > 0))
+        return "Steget (t) i inställningsfilen ska vara ett tal större än 0 sekunder, inte " + NumText(s.stepSeconds) +
+               ".";
+    if (!std::isfinite(s.prectid) || s.prectid == 0)
+        return "Precessionsperioden (prectid) i inställningsfilen får inte vara " + NumText(s.prectid) + ".";
+    if (!(s.bodyRadius(2, 1) > 0) || !(s.bodyRadius(2, 2) > 0))
+        return std::string("Jordens radier (radiee och radiep under [Planet2]) i inställningsfilen ska vara större "
+                           "än 0.");
+    if (!(s.bodyGM[1] > 0)) return std::string("Solens GM (my under [Planet1]) i inställningsfilen ska vara större än 0.");
+    if (std::find(kMethodCodes.begin(), kMethodCodes.end(), s.metod) == kMethodCodes.end())
+        return "Okänd metod (metod) i inställningsfilen: " + Quoted(s.metod) +
+               ". Välj LF, YO4, YO6, YO8, HE4, MS4, MS4C, MS8, MS8C, GJ8 eller GJ8S.";
+    if (!ReadableDate(d.txtStart)) return "Startdatum går inte att läsa som datum: " + Quoted(d.txtStart) + ".";
+    if (!ReadableDate(d.txtSlut)) return "Slutdatum går inte att läsa som datum: " + Quoted(d.txtSlut) + ".";
+    if (!IntervalDays(d)) return "Intervall ska vara ett tal större än 0: " + Quoted(d.txtIntervall) + ".";
+    if (!WritableDirectory(s.datapath))
+        return "Datakatalogen (datapath) finns inte eller går inte att skriva i: " + Quoted(s.datapath) + ".";
+    const std::array<std::pair<bool, std::string_view>, 4> unavailable{{
+        {d.chkSkrivBanelem, "Banelement"},
+        {d.chkLångtid, "Långtidsber."},
+        {d.chkOckult, "Ockultationer"},
+        {d.chkOptimera, "Optimering"},
+    }};
+    for (const auto& [ticked, caption] : unavailable)
+        if (ticked) return Quoted(caption) + " finns inte i den här versionen av programmet.";
+    return std::nullopt;
+}
+
+StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<void()>& showSolarSystemWindow) {
+    if (const auto refusal = StartRefusal(s, d)) {
+        Warn(s, *refusal);
+        return StartResult::Refused;
+    }
+    // The switches the dialog decides.
+    s.bermåndata = d.chkMånd;
+    s.berplanetdata = d.chkPlanetd;
+    s.långtidber = d.chkLångtid;
+    s.findOppConj = d.chkOppKonj;
+    s.findOccultations = d.chkOckult;
+    if (d.chkOptimera) s.optimiseRun = true;
+    if (d.chkSynkaUTET) s.syncUtEt = true;
+
+    PrepareRun(s);
+
+    // The reference time is the loaded state's own moment: the epoch, or
+    // the model time a long-term run resumes from. The start date only
+    // decides from when outputs are written.
+    const double refDay = s.långtidber ? s.elapsedDays : 0;
+    const double refJD = s.epochJD + refDay;
+    s.outputStartDay = s.långtidber ? s.elapsedDays : DateTextToJD(d.txtStart) - s.epochJD;
+    const double endJD = DateTextToJD(d.txtSlut);
+    if (!FixDirection(s, refJD, endJD)) {
+        s.desk->ShowMessage("Varning", "Felaktig start eller sluttid, programmet avslutas.", MessageIcon::Exclamation);
+        throw ProgramEnd{1};
+    }
+    // Outputs cannot start behind the loaded state: a start date before it
+    // in the direction of the run means "from the start".
+    if ((s.outputStartDay - refDay) * Sgn(s.stepSeconds) < 0) s.outputStartDay = refDay;
+
+    // The Gauss-Jackson start-up makes four steps in its first call.
+    NormaliseMethodCode(s);
+    if (s.metod == "GJ8" && s.gj.startupCount == 0) {
+        if (s.stepCount - 3 <= 0) {
+            Warn(s, "Körningen är för kort för metoden GJ8: den behöver minst 4 steg, men har " +
+                        std::to_string(s.stepCount) + ".");
+            return StartResult::Refused;
+        }
+        s.stepCount = s.stepCount - 3;
+    }
+    s.outputInterval = *IntervalDays(d) * Sgn(s.stepSeconds);
+    s.skrivbanelem = d.chkSkrivBanelem;
+    s.skrivmåndata = d.chkSkrivMåndata;
+    s.skrivkoord = d.chkSkrivKoord;
+    for (int i = 0; i <= std::min(s.antp, 14); ++i) s.bodySelect(i, 1) = d.chkPlanet[static_cast<std::size_t>(i)];
+    for (int i = 2; i <= std::min(s.antp, 14); ++i) s.bodySelect(i, 2) = d.chkPlanetB[static_cast<std::size_t>(i)];
+    s.nextOutputDay = s.outputStartDay + s.outputInterval;
+    // The letter of the chosen type goes in front of what posType holds.
+    s.posType = std::string(1, d.typ) + s.posType;
+    s.coordSys = d.optEkv ? "Ekv" : "Ekl";
+    if (showSolarSystemWindow) showSolarSystemWindow();
+    // Only a fresh start is shifted: a resumed state already is.
+    if (s.syncUtEt && s.elapsedDays == 0) {
+        SynchroniseUtEt(s);
+        if (s.loop.runFailed || s.desk->StopRequested()) return StartResult::Ran;
+    }
+    PrepareIntegrator(s);
+    RunIntegration(s);
+    return StartResult::Ran;
+}

@@ -1,0 +1,80 @@
+// The settings dialog "Inställningar" (frmVal) without a window: its
+// controls as a plain record, its presets, its two "Välj alla" boxes and the
+// start command "Starta". A Qt dialog and the terminal front end fill the
+// same record and call the same procedures.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "state/RunState.h"
+
+// The state of the dialog's controls, named after them.
+struct DialogChoices {
+    std::string txtStart;      // "Startdatum": date text, output from this moment
+    std::string txtSlut;       // "Slutdatum": date text, end of the run; empty means 2001-01-01
+    std::string txtIntervall;  // "Intervall": a number, in the unit of cboIntervall
+    std::string cboIntervall;  // "Timmar", "Dagar" or "År"
+
+    bool chkSkrivKoord = false;          // "Koordinater"
+    bool chkPlanetAlla = false;          // "Välj alla" of the coordinates group
+    std::array<bool, 16> chkPlanet{};    // 0 "BC", 1 "Tav" ... 14 "Ves", 15 "Extra stjärna" (never read)
+    char typ = 'H';                      // "Typ": 'H' "Heliocent.", 'G' "Geocent.", 'T' "Topocent.", 'S' "RA/Dekl"
+    bool optEkv = false;                 // "Koordsys": true "Ekvatoriala", false "Ekliptikala"
+
+    bool chkSkrivBanelem = false;        // "Banelement"
+    std::array<bool, 15> chkPlanetB{};   // 0 "Välj alla", 2 "Jor" ... 14 "Ves" (no box 1)
+
+    bool chkPlanetd = false;       // "Planetdata"
+    bool chkMånd = false;          // "Måndata"
+    bool chkSkrivMåndata = false;  // "Skriv måndata"
+    bool chkLångtid = false;       // "Långtidsber."
+    bool chkOppKonj = false;       // "Opp/Konj/Elong"
+    bool chkSynkaUTET = false;     // "Synka UT-ET"
+    bool chkOckult = false;        // "Ockultationer"
+    bool chkOptimera = false;      // "Optimering"
+};
+
+// Loading the dialog: ReadSettings (settingsPath, by default "Tav.ini" in
+// the working directory), then the presets: txtStart the start epoch as
+// date text (with the time when it is not midnight), txtIntervall "10" in
+// "Dagar", "Heliocent." and "Ekliptikala", and the six boxes that the
+// settings switches tick.
+void Form_Load(RunState& s, DialogChoices& d, const std::string& settingsPath = "Tav.ini");
+
+// "Välj alla" of the coordinates group: boxes 1..min(antp, 14) follow it.
+void chkPlanetAlla_Click(const RunState& s, DialogChoices& d);
+
+// A box of the elements group; only box 0 ("Välj alla") acts: boxes
+// 2..min(antp, 14) follow it.
+void chkPlanetB_Click(const RunState& s, DialogChoices& d, int index);
+
+// Why the dialog refuses to start, or nothing when it may. Checked before
+// anything is prepared, so that a settings file that failed to read (and
+// left zeros that would divide) or a date or interval that is not one never
+// starts a run: antp 1..20, t finite and > 0, prectid finite and not 0, the
+// Earth's radii and the Sun's GM > 0, one of the eleven method codes, the
+// start and end dates readable, the interval a finite number > 0, datapath
+// an existing writable directory, and no choice this build cannot carry out
+// ("Banelement", "Långtidsber.", "Ockultationer", "Optimering"). An empty
+// txtSlut is first replaced by "2001-01-01", as the start command does.
+std::optional<std::string> StartRefusal(const RunState& s, DialogChoices& d);
+
+enum class StartResult {
+    Ran,      // the run (and any "Synka UT-ET" pre-run) was made
+    Refused,  // a "Varning" message was shown; nothing was prepared or run
+};
+
+// "Starta": refuses (StartRefusal) with a "Varning" message, or copies the
+// choices into the run state, prepares the run, fixes the direction and the
+// step count from the reference time and the end date, sets the output
+// schedule, makes the "Synka UT-ET" pre-run on a fresh start and runs the
+// main loop. An end date that allows no direction ("Felaktig start eller
+// sluttid, programmet avslutas.") ends the program (ProgramEnd{1}); a "GJ8"
+// run too short for its four start-up steps is refused after preparation.
+// showSolarSystemWindow, when given, is called where the dialog hides itself
+// and shows the solar-system window: after the checks, before the first
+// step.
+StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<void()>& showSolarSystemWindow = {});

@@ -1,0 +1,214 @@
+#include "ui/cli/BatchOptions.h"
+
+#include <CLI/CLI.hpp>
+
+#include <algorithm>
+#include <array>
+#include <iostream>
+#include <string_view>
+
+#include "text/NumberText.h"
+#include "text/TextFile.h"
+
+namespace {
+
+// Captions of the coordinate boxes chkPlanet(0..14); the elements group uses
+// the same captions for boxes 2..14.
+constexpr std::array<std::string_view, 15> kBodyCaptions{"BC",  "Tav", "Jor", "Mån", "Jup", "Mer", "Ven", "Mar",
+                                                         "Sat", "Ura", "Nep", "Plu", "Cer", "Pal", "Ves"};
+
+// Lower case with å, ä, ö written a, a, o: what a caption typed on any
+// keyboard is compared by.
+std::string CaptionKey(std::string_view text) {
+    std::string key = FoldLower(TrimBlanks(text));
+    for (const auto& [from, to] : {std::pair<std::string_view, char>{"å", 'a'}, {"ä", 'a'}, {"ö", 'o'}}) {
+        for (std::size_t at = key.find(from); at != std::string::npos; at = key.find(from, at + 1))
+            key.replace(at, from.size(), 1, to);
+    }
+    return key;
+}
+
+// A switch value: none or a yes-value turns it on, a no-value off.
+std::optional<bool> SwitchValue(const std::string& value) {
+    const std::string v = CaptionKey(value);
+    if (v.empty() || v == "ja" || v == "j" || v == "yes" || v == "y" || v == "true") return true;
+    if (v == "nej" || v == "n" || v == "no" || v == "false") return false;
+    return std::nullopt;
+}
+
+std::string Refusal(std::string_view option, std::string_view value, std::string_view allowed) {
+    return "--" + std::string(option) + ": \"" + std::string(value) + "\" går inte att använda (" +
+           std::string(allowed) + ").";
+}
+
+// The body numbers of a list, each from firstBox to 14, or the text of the
+// first entry that is none of them. "alla" stands for the "Välj alla" box
+// and comes back as -1.
+std::variant<std::vector<int>, std::string> BodyList(const std::string& list, int firstBox) {
+    std::vector<int> bodies;
+    std::size_t begin = 0;
+    while (begin <= list.size()) {
+        const std::size_t end = std::min(list.find(',', begin), list.size());
+        const std::string entry = list.substr(begin, end - begin);
+        const std::string key = CaptionKey(entry);
+        int body = -2;
+        if (key == "alla") body = -1;
+        for (int i = firstBox; i <= 14 && body == -2; ++i)
+            if (key == CaptionKey(kBodyCaptions[static_cast<std::size_t>(i)])) body = i;
+        if (body == -2) {
+            try {
+                const double x = ParseNumber(entry);
+                if (x == static_cast<int>(x) && x >= firstBox && x <= 14) body = static_cast<int>(x);
+            } catch (const NumberFormatError&) {
+            }
+        }
+        if (body == -2) return entry;
+        bodies.push_back(body);
+        begin = end + 1;
+    }
+    return bodies;
+}
+
+std::string CaptionList(int firstBox) {
+    std::string text;
+    for (int i = firstBox; i <= 14; ++i) text += std::string(kBodyCaptions[static_cast<std::size_t>(i)]) + ",";
+    return text + " " + std::to_string(firstBox) + "-14 eller alla";
+}
+
+}  // namespace
+
+std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>& args) {
+    BatchOptions o;
+    CLI::App app{"Tav: numerisk integration av solsystemet, utan fönster. Flaggor som inte anges får "
+                 "inställningsdialogens förval (från inställningsfilen).",
+                 "tav"};
+    app.get_formatter()->label("Usage", "Användning");
+    app.get_formatter()->label("OPTIONS", "FLAGGOR");
+    app.get_formatter()->column_width(36);
+    app.option_defaults()->group("Flaggor");
+    app.set_help_flag("--help", "Visa den här hjälptexten och avsluta");
+    bool batch = false;
+    app.add_flag("--batch", batch, "Kör utan fönster (terminalen)");
+
+    const auto text = [&](const std::string& names, std::optional<std::string>& target, const std::string& type,
+                          const std::string& help) {
+        app.add_option(names, target, help)->type_name(type);
+    };
+    const auto toggle = [&](const std::string& names, std::optional<std::string>& target, const std::string& help) {
+        app.add_option(names, target, help)->expected(0, 1)->type_name("[=ja|nej]");
+    };
+    text("--startdatum", o.startdatum, "DATUM", "\"Startdatum\": utdata skrivs från detta datum (ÅÅÅÅ-MM-DD [TT:MI[:SS]])");
+    text("--slutdatum", o.slutdatum, "DATUM", "\"Slutdatum\": körningens slut; före startdatum körs bakåt");
+    text("--intervall", o.intervall, "TAL", "\"Intervall\": tid mellan koordinatraderna");
+    text("--enhet", o.enhet, "Timmar|Dagar|År", "Intervallets enhet (förval Dagar)");
+    toggle("--koordinater", o.koordinater, "\"Koordinater\": skriv koordinatfiler");
+    text("--planeter", o.planeter, "LISTA",
+         "Kropparna under \"Koordinater\": BC,Tav,Jor,Mån,Jup,Mer,Ven,Mar,Sat,Ura,Nep,Plu,Cer,Pal,Ves, nummer 0-14 "
+         "eller alla (\"Välj alla\")");
+    text("--typ", o.typ, "H|G|T|S",
+         "\"Typ\": H \"Heliocent.\", G \"Geocent.\", T \"Topocent.\", S \"RA/Dekl\" (förval H)");
+    text("--koordsys", o.koordsys, "Ekl|Ekv", "\"Koordsys\": Ekl \"Ekliptikala\", Ekv \"Ekvatoriala\" (förval Ekl)");
+    toggle("--banelement", o.banelement, "\"Banelement\": skriv banelement");
+    text("--banelement-planeter", o.banelementPlaneter, "LISTA",
+         "Kropparna under \"Banelement\": Jor,Mån,...,Ves, nummer 2-14 eller alla (\"Välj alla\")");
+    toggle("--planetdata", o.planetdata, "\"Planetdata\"");
+    toggle("--måndata,--mandata", o.måndata, "\"Måndata\"");
+    toggle("--skriv-måndata,--skriv-mandata", o.skrivMåndata, "\"Skriv måndata\"");
+    toggle("--långtid,--langtid", o.långtid, "\"Långtidsber.\"");
+    toggle("--oppkonj", o.oppkonj, "\"Opp/Konj/Elong\"");
+    toggle("--synka-ut-et", o.synkaUtEt, "\"Synka UT-ET\"");
+    toggle("--ockultationer", o.ockultationer, "\"Ockultationer\"");
+    toggle("--optimering", o.optimering, "\"Optimering\"");
+    app.add_option("--nästa,--nasta", o.nästa, "Tryck \"Nästa\" N gånger efter körningen")
+        ->type_name("N");
+    app.add_option("--bild", o.bild, "Skriv bilden från körningens slut till FIL (SVG)")->type_name("FIL");
+    text("--planet", o.planet, "N", "\"Planet:\": kroppsnumret vars RA, Dekl och Mag visas");
+    app.add_option("--ini", o.ini, "Inställningsfilen (förval Tav.ini)")->type_name("FIL");
+    app.add_flag("--kontroll", o.kontroll,
+                 "Läs inställningarna och begynnelsetillstånden, skriv ut dem och avsluta");
+
+    std::vector<std::string> reversed(args.rbegin(), args.rend());
+    if (!reversed.empty()) reversed.pop_back();
+    try {
+        app.parse(reversed);
+    } catch (const CLI::CallForHelp&) {
+        std::cout << app.help();
+        return 0;
+    } catch (const CLI::ParseError& e) {
+        std::cerr << "tav: " << e.what() << "\n";
+        return 2;
+    }
+    if (o.nästa < 0) {
+        std::cerr << "tav: --nästa: " << o.nästa << ": antalet tryck kan inte vara negativt.\n";
+        return 2;
+    }
+    if (!o.bild.empty() && !o.bild.ends_with(".svg") && !o.bild.ends_with(".SVG")) {
+        std::cerr << "tav: --bild: \"" << o.bild << "\": bilden skrivs som SVG (filnamn som slutar på .svg).\n";
+        return 2;
+    }
+    return o;
+}
+
+std::optional<std::string> ApplyBatchOptions(const BatchOptions& o, const RunState& s, DialogChoices& d) {
+    if (o.startdatum) d.txtStart = *o.startdatum;
+    if (o.slutdatum) d.txtSlut = *o.slutdatum;
+    if (o.intervall) d.txtIntervall = *o.intervall;
+    if (o.enhet) {
+        const std::string unit = CaptionKey(*o.enhet);
+        if (unit == "timmar") d.cboIntervall = "Timmar";
+        else if (unit == "dagar") d.cboIntervall = "Dagar";
+        else if (unit == "ar") d.cboIntervall = "År";
+        else return Refusal("enhet", *o.enhet, "Timmar, Dagar eller År");
+    }
+    const std::array<std::tuple<const std::optional<std::string>&, bool&, std::string_view>, 10> switches{{
+        {o.koordinater, d.chkSkrivKoord, "koordinater"},
+        {o.banelement, d.chkSkrivBanelem, "banelement"},
+        {o.planetdata, d.chkPlanetd, "planetdata"},
+        {o.måndata, d.chkMånd, "måndata"},
+        {o.skrivMåndata, d.chkSkrivMåndata, "skriv-måndata"},
+        {o.långtid, d.chkLångtid, "långtid"},
+        {o.oppkonj, d.chkOppKonj, "oppkonj"},
+        {o.synkaUtEt, d.chkSynkaUTET, "synka-ut-et"},
+        {o.ockultationer, d.chkOckult, "ockultationer"},
+        {o.optimering, d.chkOptimera, "optimering"},
+    }};
+    for (const auto& [value, box, name] : switches) {
+        if (!value) continue;
+        const auto on = SwitchValue(*value);
+        if (!on) return Refusal(name, *value, "ja eller nej");
+        box = *on;
+    }
+    if (o.typ) {
+        const std::string t = CaptionKey(*o.typ);
+        if (t.size() != 1 || std::string_view("hgts").find(t[0]) == std::string_view::npos)
+            return Refusal("typ", *o.typ, "H, G, T eller S");
+        d.typ = static_cast<char>(t[0] - 'a' + 'A');
+    }
+    if (o.koordsys) {
+        const std::string k = CaptionKey(*o.koordsys);
+        if (k != "ekl" && k != "ekv") return Refusal("koordsys", *o.koordsys, "Ekl eller Ekv");
+        d.optEkv = k == "ekv";
+    }
+    if (o.planeter) {
+        const auto bodies = BodyList(*o.planeter, 0);
+        if (const auto* bad = std::get_if<std::string>(&bodies)) return Refusal("planeter", *bad, CaptionList(0));
+        for (int b : std::get<std::vector<int>>(bodies)) {
+            if (b < 0) {
+                d.chkPlanetAlla = true;
+                chkPlanetAlla_Click(s, d);
+            } else {
+                d.chkPlanet[static_cast<std::size_t>(b)] = true;
+            }
+        }
+    }
+    if (o.banelementPlaneter) {
+        const auto bodies = BodyList(*o.banelementPlaneter, 2);
+        if (const auto* bad = std::get_if<std::string>(&bodies))
+            return Refusal("banelement-planeter", *bad, CaptionList(2));
+        for (int b : std::get<std::vector<int>>(bodies)) {
+            d.chkPlanetB[static_cast<std::size_t>(b < 0 ? 0 : b)] = true;
+            if (b < 0) chkPlanetB_Click(s, d, 0);
+        }
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,39 @@
+// The options of "tav --batch": one for every control of the settings
+// dialog, named after its caption, plus the commands of the solar-system
+// window and the front end's own.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "state/RunState.h"
+#include "ui/StartCommand.h"
+
+struct BatchOptions {
+    // The dialog's controls; an option not given keeps the dialog's preset.
+    std::optional<std::string> startdatum, slutdatum, intervall, enhet;
+    std::optional<std::string> koordinater, planeter, typ, koordsys;
+    std::optional<std::string> banelement, banelementPlaneter;
+    std::optional<std::string> planetdata, måndata, skrivMåndata, långtid, oppkonj, synkaUtEt, ockultationer,
+        optimering;
+
+    int nästa = 0;                  // presses of "Nästa" after the run
+    std::string bild;               // file for the end-of-run picture (SVG); empty: none
+    std::optional<std::string> planet;  // the text of txtPlanet
+    std::string ini = "Tav.ini";    // the settings file
+    bool kontroll = false;          // print the settings and the initial state, then stop
+};
+
+// The options parsed from the command line (argv[0] the program), or the
+// exit status when there is nothing to run: 0 after --help, 2 after an
+// option that cannot be read (its message on standard error).
+std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>& args);
+
+// Sets the controls the options name, over the presets of Form_Load. Body
+// lists are captions ("BC", "Tav", "Jor", "Mån", ..., without regard to
+// case or to å, ä, ö written a, a, o), body numbers, or "alla" for "Välj
+// alla". The text of the first value that is not one of the control's is
+// returned, naming the option.
+std::optional<std::string> ApplyBatchOptions(const BatchOptions& o, const RunState& s, DialogChoices& d);

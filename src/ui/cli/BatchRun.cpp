@@ -1,0 +1,76 @@
+#include "ui/cli/BatchRun.h"
+
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "astro/DateText.h"
+#include "datafiles/InitialStates.h"
+#include "run/ReadSettings.h"
+#include "run/SettingsReport.h"
+#include "state/RunState.h"
+#include "run/SolarSystemPicture.h"
+#include "ui/SolarSystemWindow.h"
+#include "ui/StartCommand.h"
+#include "ui/cli/BatchOptions.h"
+#include "ui/cli/ConsoleDesk.h"
+#include "ui/cli/SvgPicture.h"
+
+namespace {
+
+// Side of the window's square drawing box in pixels: the window's picture
+// frame (14000 - 3800 twips wide) less a scroll bar (255 twips) plus the
+// 10000 twips it extends beyond the frame, at 15 twips a pixel.
+constexpr double kPictureSide = (14000.0 - 3800.0 - 255.0 + 10000.0) / 15.0;
+
+int Kontroll(RunState& s, const BatchOptions& o) {
+    ReadSettings(s, o.ini);
+    std::cout << SettingsReport(s);
+    LäsInitdata(s);
+    std::cout << HeliocentricStateTable(s);
+    return 0;
+}
+
+bool WritePicture(RunState& s, const ConsoleDesk& desk, const std::string& path) {
+    std::ofstream out(path, std::ios::binary);
+    out << SvgPicture(desk.Picture(), s.window.pictureInnerHeight);
+    out.close();
+    if (out) return true;
+    s.desk->ShowMessage("Bild", "Kan inte skriva bilden till " + path, MessageIcon::Critical);
+    return false;
+}
+
+}  // namespace
+
+int RunBatch(const std::vector<std::string>& args) {
+    const auto parsed = ParseBatchOptions(args);
+    if (const int* status = std::get_if<int>(&parsed)) return *status;
+    const BatchOptions& o = std::get<BatchOptions>(parsed);
+
+    const auto state = std::make_unique<RunState>();
+    RunState& s = *state;
+    ConsoleDesk desk(s);
+    s.desk = &desk;
+    if (o.kontroll) return Kontroll(s, o);
+
+    DialogChoices d;
+    Form_Load(s, d, o.ini);
+    if (const auto refusal = ApplyBatchOptions(o, s, d)) {
+        std::cerr << "tav: " << *refusal << "\n";
+        return 2;
+    }
+    if (o.planet) desk.SetPlanetField(*o.planet);
+    const auto showWindow = [&s] { SizeSolarSystemPicture(s, kPictureSide); };
+    if (cmdStart_Click(s, d, showWindow) == StartResult::Refused) return 2;
+    for (int press = 0; press < o.nästa && !s.loop.runFailed && !desk.StopRequested(); ++press) cmdStega_Click(s);
+    if (o.planet) txtPlanet_Change(s, *o.planet);
+
+    std::cout << desk.FieldReport();
+    if (!o.bild.empty() && !WritePicture(s, desk, o.bild)) return 1;
+    if (s.loop.runFailed) return 1;
+    if (desk.StopRequested()) {
+        std::cerr << "tav: avbrutet vid " << FormatDayOffset(s, s.elapsedDays, "YYYY-MM-DD HH:MI", "CT") << "\n";
+        return 130;
+    }
+    return 0;
+}

@@ -1,0 +1,15 @@
+// "tav --batch": the settings dialog and the solar-system window as a
+// terminal command.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// Runs the program without windows: loads the dialog (the settings file),
+// sets the controls the options name, presses "Starta", then "Nästa" as
+// often as asked, and prints the window's figures and "Körtid". Returns the
+// exit status: 0 done, 2 input refused before anything was written, 1 a run
+// that stopped on a fault, 130 a run stopped by Ctrl-C. Where the program
+// itself ends (a missing reference file, an impossible end date) ProgramEnd
+// is thrown, as everywhere.
+int RunBatch(const std::vector<std::string>& args);

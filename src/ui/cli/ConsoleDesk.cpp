@@ -1,0 +1,138 @@
+#include "ui/cli/ConsoleDesk.h"
+
+#include <unistd.h>
+
+#include <array>
+#include <csignal>
+#include <cstdio>
+#include <string_view>
+
+#include "astro/DateText.h"
+#include "state/RunState.h"
+#include "text/NumberText.h"
+
+namespace {
+
+volatile std::sig_atomic_t stopAsked = 0;
+
+// The first Ctrl-C asks the run to stop between two steps; the handler then
+// steps aside, so a second one ends the program at once.
+extern "C" void OnInterrupt(int) {
+    stopAsked = 1;
+    std::signal(SIGINT, SIG_DFL);
+}
+
+// The value boxes of the solar-system window in its order, with the
+// captions the user sees beside them (the Earth's and the Moon's boxes
+// under their headings "Jorden" and "Månen").
+struct FieldCaption {
+    std::string_view name, caption;
+};
+constexpr std::array<FieldCaption, 21> kWindowFields{{
+    {"txtTid", "Tid"},
+    {"txtR", "Jorden, Avstånd"},
+    {"txtV", "Jorden, Hastighet"},
+    {"txtRMed", "Jorden, Medelavst."},
+    {"txtOT", "Jorden, Omlopp med"},
+    {"txtOTsen", "Jorden, Omlopp sen"},
+    {"txtRm", "Månen, Avstånd"},
+    {"txtVm", "Månen, Hastighet"},
+    {"txtRmMed", "Månen, Medelavst."},
+    {"txtOTmSid", "Månen, Sid Mån med"},
+    {"txtOTmSidSen", "Månen, Sid Mån sen"},
+    {"txtOTmSyn", "Månen, Syn Mån med"},
+    {"txtOTmSynSen", "Månen, Syn Mån sen"},
+    {"txtFullm", "Månen, Fullmåne sen"},
+    {"txtNym", "Månen, Nymåne sen"},
+    {"txtPlanet", "Planet:"},
+    {"txtMag", "Mag"},
+    {"txtRA", "RA"},
+    {"txtDekl", "Dekl"},
+    {"txtE", "Energi"},
+    {"txtTimer", "Körtid"},
+}};
+
+constexpr auto kStatusEvery = std::chrono::milliseconds(250);
+
+std::string Clock(double seconds) {
+    const auto total = static_cast<long long>(seconds + 0.5);
+    char text[32];
+    std::snprintf(text, sizeof text, "%lld:%02lld:%02lld", total / 3600, total / 60 % 60, total % 60);
+    return text;
+}
+
+}  // namespace
+
+ConsoleDesk::ConsoleDesk(const RunState& state) : state_(state), statusLine_(isatty(STDERR_FILENO) == 1) {
+    stopAsked = 0;
+    std::signal(SIGINT, OnInterrupt);
+}
+
+ConsoleDesk::~ConsoleDesk() { std::signal(SIGINT, SIG_DFL); }
+
+void ConsoleDesk::ProcessEvents() {
+    ++stepsDone_;
+    if (!statusLine_) return;
+    const auto now = std::chrono::steady_clock::now();
+    if (now - lastStatus_ >= kStatusEvery) DrawStatusLine(now);
+}
+
+void ConsoleDesk::DrawStatusLine(std::chrono::steady_clock::time_point now) {
+    lastStatus_ = now;
+    const double wall = std::chrono::duration<double>(now - runStart_).count();
+    const double rate = wall > 0 ? stepsDone_ / wall : 0;
+    const double share = runSteps_ > 0 ? 100.0 * stepsDone_ / runSteps_ : 100.0;
+    const std::string left = rate > 0 ? Clock((runSteps_ - stepsDone_) / rate) : "-";
+    const std::string date = FormatDayOffset(state_, state_.elapsedDays, "YYYY-MM-DD HH:MI", "CT");
+    const std::string percent = FormatPattern(share, "0.0");
+    std::fprintf(stderr, "\r\033[KTid %s  %5s %%  %.0f steg/s  kvar %s", date.c_str(), percent.c_str(), rate,
+                 left.c_str());
+    std::fflush(stderr);
+    statusShown_ = true;
+}
+
+void ConsoleDesk::ClearStatusLine() {
+    if (!statusShown_) return;
+    std::fputs("\r\033[K", stderr);
+    std::fflush(stderr);
+    statusShown_ = false;
+}
+
+void ConsoleDesk::ShowMessage(std::string_view title, std::string_view text, MessageIcon) {
+    ClearStatusLine();
+    std::fprintf(stderr, "%.*s: %.*s\n", static_cast<int>(title.size()), title.data(), static_cast<int>(text.size()),
+                 text.data());
+}
+
+void ConsoleDesk::SetBusy(bool busy) {
+    if (busy) {
+        runStart_ = lastStatus_ = std::chrono::steady_clock::now();
+        runSteps_ = state_.stepCount;
+        stepsDone_ = 0;
+    } else {
+        ClearStatusLine();
+    }
+}
+
+void ConsoleDesk::SetField(std::string_view name, std::string_view text) { fields_[std::string(name)] = text; }
+
+std::string ConsoleDesk::PlanetFieldText() { return planetField_; }
+
+void ConsoleDesk::SetPlanetField(std::string text) {
+    planetField_ = std::move(text);
+    fields_["txtPlanet"] = planetField_;
+}
+
+void ConsoleDesk::DrawPicture(const std::vector<Disc>& discs) { picture_ = discs; }
+
+bool ConsoleDesk::StopRequested() { return stopAsked != 0; }
+
+std::string ConsoleDesk::FieldReport() const {
+    std::string report;
+    for (const FieldCaption& f : kWindowFields) {
+        const auto it = fields_.find(f.name);
+        if (it == fields_.end()) continue;
+        report += std::string(f.caption) + ": " + it->second + "\n";
+    }
+    return report;
+}

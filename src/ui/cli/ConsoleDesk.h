@@ -1,0 +1,56 @@
+// The window services of the terminal front end.
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "state/Desk.h"
+
+struct RunState;
+
+// Message boxes go to standard error as "title: text"; the fields of the
+// solar-system window are kept for the end report; the last picture is kept
+// for a file; Ctrl-C asks the run to stop (a second Ctrl-C ends the program
+// at once). On a terminal a status line on standard error shows the model
+// time, the share of the run done, steps per second and the time left,
+// refreshed a few times a second.
+class ConsoleDesk final : public Desk {
+public:
+    // state: the run whose progress the status line shows.
+    explicit ConsoleDesk(const RunState& state);
+    ~ConsoleDesk() override;
+    ConsoleDesk(const ConsoleDesk&) = delete;
+    ConsoleDesk& operator=(const ConsoleDesk&) = delete;
+
+    void ProcessEvents() override;
+    void ShowMessage(std::string_view title, std::string_view text, MessageIcon icon) override;
+    void SetBusy(bool busy) override;
+    void SetField(std::string_view name, std::string_view text) override;
+    std::string PlanetFieldText() override;
+    void DrawPicture(const std::vector<Disc>& discs) override;
+    bool StopRequested() override;
+
+    // What the user typed into "Planet:".
+    void SetPlanetField(std::string text);
+    // The window's figures that runs have filled, one "caption: value" line
+    // each, in the window's order.
+    std::string FieldReport() const;
+    // The picture last drawn.
+    const std::vector<Disc>& Picture() const { return picture_; }
+
+private:
+    void DrawStatusLine(std::chrono::steady_clock::time_point now);
+    void ClearStatusLine();
+
+    const RunState& state_;
+    std::map<std::string, std::string, std::less<>> fields_;
+    std::string planetField_;
+    std::vector<Disc> picture_;
+    bool statusLine_ = false;  // standard error is a terminal
+    bool statusShown_ = false;
+    std::chrono::steady_clock::time_point runStart_, lastStatus_;
+    std::int64_t runSteps_ = 0, stepsDone_ = 0;
+};

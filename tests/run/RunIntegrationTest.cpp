@@ -1,0 +1,147 @@
+// The main loop: the clock and its whole-day snap, the heliocentric state
+// between steps, the end-of-run actions, and the ways a run stops early.
+#include "run/RunIntegration.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <filesystem>
+#include <limits>
+#include <memory>
+
+#include "run/PrepareRun.h"
+#include "run/ReadSettings.h"
+#include "support/DefaultData.h"
+#include "support/RecordingDesk.h"
+#include "run/SolarSystemPicture.h"
+
+namespace {
+
+// The default data prepared for a run of steps of stepSeconds from the
+// epoch, every output and tracker off unless a test turns it on.
+struct PreparedRun {
+    explicit PreparedRun(double stepSeconds) : dir({"antp=3"}) {
+        s->desk = &desk;
+        ReadSettings(*s, dir.settingsFile());
+        s->datapath = dir.prefix();
+        s->eber = s->berplanetdata = s->bermåndata = s->skrivmåndata = s->skrivkoord = false;
+        PrepareRun(*s);
+        s->stepSeconds = stepSeconds;
+        PrepareIntegrator(*s);
+        SizeSolarSystemPicture(*s, 600);
+    }
+    DefaultDataCopy dir;
+    RecordingDesk desk;
+    std::unique_ptr<RunState> s = std::make_unique<RunState>();
+};
+
+}  // namespace
+
+TEST(AdvanceClock, SnapsToWholeDaysOnlyWhenTheStepIsLongEnough) {
+    RunState s;
+    s.stepSeconds = 3600;
+    for (int i = 0; i < 24; ++i) AdvanceClock(s);
+    EXPECT_EQ(s.elapsedDays, 1);  // 24 additions of 1/24 fall short of 1 without the snap
+    s.stepSeconds = -3600;
+    for (int i = 0; i < 48; ++i) AdvanceClock(s);
+    EXPECT_EQ(s.elapsedDays, -1);
+    // Regression: a step of 0.05 s (5.8e-7 days) was snapped back to the
+    // whole day it had just left, so the clock never moved.
+    RunState fine;
+    fine.stepSeconds = 0.05;
+    for (int i = 0; i < 10; ++i) AdvanceClock(fine);
+    EXPECT_NEAR(fine.elapsedDays, 0.5 / 86400, 1e-15);
+}
+
+TEST(RunIntegration, LeavesTheSunAtRestAtTheOriginAfterEveryStep) {
+    PreparedRun run(3600);
+    RunState& s = *run.s;
+    for (int step = 1; step <= 24; ++step) {
+        s.stepCount = 1;
+        RunIntegration(s);
+        for (double v : {s.posX[1], s.posY[1], s.posZ[1], s.velX[1], s.velY[1], s.velZ[1], s.accX[1], s.accY[1],
+                         s.accZ[1]})
+            ASSERT_EQ(v, 0) << "step " << step;
+        EXPECT_EQ(s.loop.prevMoonGeoZ, s.posZ[3] - s.posZ[2]);
+    }
+    EXPECT_EQ(s.elapsedDays, 1);
+    EXPECT_EQ(s.nextDisplayDay, 6);  // due at day 1, then five days on
+    EXPECT_FALSE(s.loop.runFailed);
+}
+
+TEST(RunIntegration, ZeroStepsStillShowTheRunTimeAndDrawThePicture) {
+    PreparedRun run(60);
+    run.s->stepCount = 0;
+    RunIntegration(*run.s);
+    EXPECT_EQ(run.s->elapsedDays, 0);
+    // The run time is a single-precision number: at most 7 significant digits.
+    const std::string timer = run.desk.fields.at("txtTimer");
+    const std::string mantissa = timer.substr(0, timer.find('E'));
+    const std::size_t first = mantissa.find_first_of("123456789");
+    ASSERT_NE(first, std::string::npos) << timer;
+    EXPECT_LE(std::count_if(mantissa.begin() + static_cast<std::ptrdiff_t>(first), mantissa.end(), ::isdigit), 7)
+        << timer;
+    EXPECT_EQ(run.desk.fields.count("txtTid"), 0u);  // no step, no last step
+    EXPECT_FALSE(run.desk.discs.empty());
+    EXPECT_FALSE(run.desk.busy);
+}
+
+TEST(RunIntegration, BackwardRunRefreshesTheFramesEveryTenDaysAsAForwardRunDoes) {
+    PreparedRun run(-3600);
+    run.s->stepCount = 240;  // reaches day -10 with the last step
+    RunIntegration(*run.s);
+    EXPECT_EQ(run.s->elapsedDays, -10);
+    EXPECT_EQ(run.s->nextRefreshDay, -10);
+    run.s->stepCount = 1;
+    RunIntegration(*run.s);
+    EXPECT_EQ(run.s->nextRefreshDay, -20);
+    EXPECT_EQ(run.desk.fields.at("txtTid"), "2006-08-21 23:00");  // the last step shows the figures
+}
+
+TEST(RunIntegration, StopRequestEndsTheRunBetweenSteps) {
+    PreparedRun run(60);
+    run.desk.stopRequested = true;
+    run.s->stepCount = 100;
+    RunIntegration(*run.s);
+    EXPECT_EQ(run.s->elapsedDays, 60.0 / 86400);
+    EXPECT_EQ(run.desk.fields.count("txtTimer"), 1u);  // the end-of-run actions still happen
+    EXPECT_FALSE(run.desk.discs.empty());
+    EXPECT_FALSE(run.s->loop.runFailed);
+}
+
+// Regression: a state that had become NaN went on being integrated and
+// written as numbers that are not numbers.
+TEST(RunIntegration, NonFiniteStateStopsTheRunWithItsDate) {
+    PreparedRun run(3600);
+    run.s->stepCount = 10;
+    run.s->posX[3] = std::numeric_limits<double>::quiet_NaN();
+    RunIntegration(*run.s);
+    EXPECT_TRUE(run.s->loop.runFailed);
+    EXPECT_EQ(run.s->elapsedDays, 1.0 / 24);
+    ASSERT_EQ(run.desk.messages.size(), 1u);
+    EXPECT_NE(run.desk.messages[0].text.find("2006-09-01 01:00"), std::string::npos) << run.desk.messages[0].text;
+    EXPECT_NE(run.desk.messages[0].text.find("kropp "), std::string::npos);
+}
+
+// Regression: a failed append was reported and the run went on without its
+// output.
+TEST(RunIntegration, FailedAppendStopsTheRunAfterTheCurrentStep) {
+    PreparedRun run(3600);
+    RunState& s = *run.s;
+    std::filesystem::create_directory(run.dir.path() / "PosMån.txt");  // cannot be opened for appending
+    s.skrivkoord = true;
+    s.posType = "H";
+    s.coordSys = "Ekl";
+    s.bodySelect(3, 1) = true;
+    s.outputInterval = 1;
+    s.nextOutputDay = 1;
+    s.stepCount = 48;
+    RunIntegration(s);
+    EXPECT_TRUE(s.loop.runFailed);
+    EXPECT_EQ(s.elapsedDays, 1);  // the step of the first sample is the last
+    ASSERT_EQ(run.desk.messages.size(), 1u);
+    EXPECT_EQ(run.desk.messages[0].title, "AppendLine");
+    EXPECT_EQ(run.desk.fields.count("txtTimer"), 1u);
+}

@@ -1,0 +1,200 @@
+// The start command "Starta" on the default data: direction, step count,
+// output schedule, the refusals before anything is prepared, the end that
+// allows no direction, and the "Synka UT-ET" pre-run.
+#include "ui/StartCommand.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+
+#include "state/ProgramEnd.h"
+#include "support/DefaultData.h"
+#include "support/RecordingDesk.h"
+
+namespace {
+
+// A program started on a copy of the default data, its dialog loaded.
+struct Program {
+    explicit Program(const std::vector<std::string>& iniEdits = {}) : dir(iniEdits) {
+        s->desk = &desk;
+        Form_Load(*s, d, dir.settingsFile());
+        s->datapath = dir.prefix();
+        d.chkSkrivKoord = false;
+    }
+    DefaultDataCopy dir;
+    RecordingDesk desk;
+    std::unique_ptr<RunState> s = std::make_unique<RunState>();
+    DialogChoices d;
+};
+
+}  // namespace
+
+TEST(FormLoad, PresetsTheDialogFromTheSettings) {
+    Program p;
+    EXPECT_EQ(p.d.txtStart, "2006-09-01");
+    EXPECT_EQ(p.d.txtIntervall, "10");
+    EXPECT_EQ(p.d.cboIntervall, "Dagar");
+    EXPECT_EQ(p.d.typ, 'H');
+    EXPECT_FALSE(p.d.optEkv);
+    EXPECT_TRUE(p.d.chkPlanetd && p.d.chkMånd && p.d.chkSkrivMåndata);
+    EXPECT_FALSE(p.d.chkSkrivBanelem || p.d.chkLångtid || p.d.chkOppKonj || p.d.chkSynkaUTET);
+}
+
+TEST(FormLoad, ValjAllaTicksTheIntegratedBodiesAndLeavesTheBarycentre) {
+    RunState s;
+    s.antp = 11;
+    DialogChoices d;
+    d.chkPlanetAlla = true;
+    chkPlanetAlla_Click(s, d);
+    EXPECT_FALSE(d.chkPlanet[0]);
+    for (int i = 1; i <= 11; ++i) EXPECT_TRUE(d.chkPlanet[static_cast<std::size_t>(i)]) << i;
+    EXPECT_FALSE(d.chkPlanet[12]);
+    d.chkPlanetB[0] = true;
+    chkPlanetB_Click(s, d, 0);
+    EXPECT_FALSE(d.chkPlanetB[1]);
+    EXPECT_TRUE(d.chkPlanetB[2] && d.chkPlanetB[11]);
+    EXPECT_FALSE(d.chkPlanetB[12]);
+}
+
+TEST(StartCommand, FixesDirectionStepCountAndOutputInterval) {
+    struct Case {
+        std::string metod, end, interval, unit;
+        std::int64_t stepCount;
+        double stepSeconds, outputInterval;
+    };
+    const std::vector<Case> cases{
+        {"YO6", "2006-09-02", "10", "Dagar", 1440, 60, 10},
+        {"YO6", "2006-08-31", "10", "Dagar", 1440, -60, -10},
+        {"GJ8", "2006-09-02", "10", "Dagar", 1437, 60, 10},
+        {"GJ8S", "2006-09-02", "10", "Dagar", 1437, 60, 10},  // taken as "GJ8": the start-up still runs
+        {"YO6", "2006-09-02", "6", "Timmar", 1440, 60, 0.25},
+        {"YO6", "2006-08-31", "6", "Timmar", 1440, -60, -0.25},
+        {"YO6", "2006-09-02", "1", "År", 1440, 60, 365.25},
+    };
+    for (const Case& c : cases) {
+        Program p({"metod=" + c.metod, "antp=3"});
+        p.d.txtSlut = c.end;
+        p.d.txtIntervall = c.interval;
+        p.d.cboIntervall = c.unit;
+        ASSERT_EQ(cmdStart_Click(*p.s, p.d), StartResult::Ran) << c.metod << " " << c.end;
+        EXPECT_EQ(p.s->stepCount, c.stepCount) << c.metod << " " << c.end;
+        EXPECT_EQ(p.s->stepSeconds, c.stepSeconds) << c.end;
+        EXPECT_EQ(p.s->outputInterval, c.outputInterval) << c.interval << " " << c.unit;
+        EXPECT_EQ(p.s->outputStartDay, 0);
+        EXPECT_EQ(p.s->nextOutputDay, c.outputInterval);
+        EXPECT_EQ(p.s->elapsedDays, c.stepSeconds > 0 ? 1 : -1) << c.metod;
+    }
+}
+
+TEST(StartCommand, EmptyEndDateMeansTheFirstOf2001) {
+    Program p({"antp=3", "t=3600"});
+    p.d.txtSlut.clear();
+    ASSERT_EQ(cmdStart_Click(*p.s, p.d), StartResult::Ran);
+    EXPECT_EQ(p.d.txtSlut, "2001-01-01");
+    EXPECT_LT(p.s->stepSeconds, 0);
+    EXPECT_EQ(p.s->stepCount, 2069 * 24);  // 2006-09-01 back to 2001-01-01, hourly
+}
+
+TEST(StartCommand, StartDateBehindTheStateStartsTheOutputAtTheState) {
+    Program p({"antp=3"});
+    p.d.txtStart = "2006-08-01";  // before the epoch, in a forward run
+    p.d.txtSlut = "2006-09-02";
+    ASSERT_EQ(cmdStart_Click(*p.s, p.d), StartResult::Ran);
+    EXPECT_EQ(p.s->outputStartDay, 0);
+    EXPECT_EQ(p.s->nextOutputDay, 10);
+
+    Program later({"antp=3"});
+    later.d.txtStart = "2006-09-05";  // ahead of the state: outputs wait for it
+    later.d.txtSlut = "2006-08-30";
+    ASSERT_EQ(cmdStart_Click(*later.s, later.d), StartResult::Ran);
+    EXPECT_EQ(later.s->outputStartDay, 0);  // a backward run: the start date is behind it
+
+    Program forward({"antp=3"});
+    forward.d.txtStart = "2006-09-05";
+    forward.d.txtSlut = "2006-09-06";
+    ASSERT_EQ(cmdStart_Click(*forward.s, forward.d), StartResult::Ran);
+    EXPECT_EQ(forward.s->outputStartDay, 4);
+}
+
+TEST(StartCommand, EndDateEqualToTheReferenceEndsTheProgram) {
+    Program p({"antp=3"});
+    p.d.txtSlut = "2006-09-01";
+    try {
+        cmdStart_Click(*p.s, p.d);
+        FAIL() << "the program did not end";
+    } catch (const ProgramEnd& end) {
+        EXPECT_EQ(end.exitCode, 1);
+    }
+    ASSERT_EQ(p.desk.messages.size(), 1u);
+    EXPECT_EQ(p.desk.messages[0].title, "Varning");
+    EXPECT_EQ(p.desk.messages[0].text, "Felaktig start eller sluttid, programmet avslutas.");
+}
+
+TEST(StartCommand, GaussJacksonRunShorterThanItsStartUpIsRefused) {
+    Program p({"antp=3", "metod=GJ8"});
+    p.d.txtSlut = "2006-09-01 00:03";  // three steps of 60 s
+    EXPECT_EQ(cmdStart_Click(*p.s, p.d), StartResult::Refused);
+    ASSERT_EQ(p.desk.messages.size(), 1u);
+    EXPECT_EQ(p.desk.messages[0].title, "Varning");
+    EXPECT_EQ(p.s->elapsedDays, 0);
+}
+
+// Every check before the preparation names what it refuses, and nothing is
+// read or prepared.
+TEST(StartCommand, RefusesSettingsAndChoicesThatCannotRun) {
+    struct Case {
+        const char* what;
+        void (*spoil)(RunState&, DialogChoices&);
+        const char* named;
+    };
+    const std::vector<Case> cases{
+        {"antp 0", [](RunState& s, DialogChoices&) { s.antp = 0; }, "(antp)"},
+        {"antp 21", [](RunState& s, DialogChoices&) { s.antp = 21; }, "(antp)"},
+        {"t 0", [](RunState& s, DialogChoices&) { s.stepSeconds = 0; }, "(t)"},
+        {"t negative", [](RunState& s, DialogChoices&) { s.stepSeconds = -60; }, "(t)"},
+        {"t NaN", [](RunState& s, DialogChoices&) { s.stepSeconds = std::nan(""); }, "(t)"},
+        {"prectid 0", [](RunState& s, DialogChoices&) { s.prectid = 0; }, "(prectid)"},
+        {"Earth radius", [](RunState& s, DialogChoices&) { s.bodyRadius(2, 2) = 0; }, "radiep"},
+        {"Sun GM", [](RunState& s, DialogChoices&) { s.bodyGM[1] = 0; }, "[Planet1]"},
+        {"method", [](RunState& s, DialogChoices&) { s.metod = "yo6"; }, "\"yo6\""},
+        {"start date", [](RunState&, DialogChoices& d) { d.txtStart = "1 september"; }, "\"1 september\""},
+        {"end date", [](RunState&, DialogChoices& d) { d.txtSlut = "2006-09"; }, "\"2006-09\""},
+        {"interval text", [](RunState&, DialogChoices& d) { d.txtIntervall = "tio"; }, "\"tio\""},
+        {"interval 0", [](RunState&, DialogChoices& d) { d.txtIntervall = "0"; }, "\"0\""},
+        {"interval negative", [](RunState&, DialogChoices& d) { d.txtIntervall = "-5"; }, "\"-5\""},
+        {"datapath", [](RunState& s, DialogChoices&) { s.datapath += "saknas/"; }, "(datapath)"},
+        {"elements", [](RunState&, DialogChoices& d) { d.chkSkrivBanelem = true; }, "\"Banelement\""},
+        {"long-term", [](RunState&, DialogChoices& d) { d.chkLångtid = true; }, "\"Långtidsber.\""},
+        {"occultations", [](RunState&, DialogChoices& d) { d.chkOckult = true; }, "\"Ockultationer\""},
+        {"optimisation", [](RunState&, DialogChoices& d) { d.chkOptimera = true; }, "\"Optimering\""},
+    };
+    for (const Case& c : cases) {
+        Program p;
+        p.d.txtSlut = "2006-09-02";
+        c.spoil(*p.s, p.d);
+        EXPECT_EQ(cmdStart_Click(*p.s, p.d), StartResult::Refused) << c.what;
+        ASSERT_EQ(p.desk.messages.size(), 1u) << c.what;
+        EXPECT_EQ(p.desk.messages[0].title, "Varning");
+        EXPECT_NE(p.desk.messages[0].text.find(c.named), std::string::npos) << p.desk.messages[0].text;
+        EXPECT_EQ(p.s->posX[2], 0) << c.what << ": the initial state was read";
+    }
+}
+
+TEST(StartCommand, SynkaPreRunShiftsTheStateAndKeepsTheMassFractions) {
+    Program synced({"antp=3"}), plain({"antp=3"});
+    for (Program* p : {&synced, &plain}) p->d.txtSlut = "2006-09-01 00:01";
+    synced.d.chkSynkaUTET = true;
+    ASSERT_EQ(cmdStart_Click(*synced.s, synced.d), StartResult::Ran);
+    ASSERT_EQ(cmdStart_Click(*plain.s, plain.d), StartResult::Ran);
+    const RunState& s = *synced.s;
+    EXPECT_TRUE(s.syncUtEt);
+    EXPECT_EQ(s.metod, "YO6");
+    EXPECT_EQ(s.stepSeconds, 60);
+    EXPECT_EQ(s.elapsedDays, 60.0 / 86400);
+    EXPECT_EQ(s.sumGM, s.bodyGM[1] + s.bodyGM[2] + s.bodyGM[3]);  // summed afresh, not twice
+    EXPECT_EQ(s.massFraction[1], plain.s->massFraction[1]);
+    // 63.862 s of extra motion: the Earth has moved about 30 km/s times that.
+    const double shift = std::hypot(s.posX[2] - plain.s->posX[2], s.posY[2] - plain.s->posY[2]);
+    EXPECT_NEAR(shift, 63.862 * std::hypot(s.velX[2], s.velY[2]), 1.0);
+}

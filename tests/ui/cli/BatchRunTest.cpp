@@ -1,0 +1,182 @@
+// End-to-end: "tav --batch" on a copy of the bundled default data, checked
+// by the files it writes, its messages and its exit status.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/TabFields.h"
+#include "support/DefaultData.h"
+#include "ui/cli/TavProcess.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> Lines(const fs::path& p) {
+    std::vector<std::string> lines;
+    std::istringstream in(ReadAll(p));
+    for (std::string line; std::getline(in, line);) {
+        EXPECT_TRUE(line.ends_with('\r')) << p << ": a line not ended by CR LF";
+        if (line.ends_with('\r')) line.pop_back();
+        lines.push_back(line);
+    }
+    return lines;
+}
+
+std::set<std::string> FileNames(const fs::path& dir) {
+    std::set<std::string> names;
+    for (const auto& e : fs::directory_iterator(dir)) names.insert(e.path().filename().string());
+    return names;
+}
+
+const std::vector<std::string> kTenDays{"--batch", "--startdatum", "2006-09-01", "--slutdatum", "2006-09-11",
+                                        "--planeter", "Jor,Mån,Mar"};
+
+std::vector<std::string> With(std::vector<std::string> args, std::initializer_list<std::string> more) {
+    args.insert(args.end(), more);
+    return args;
+}
+
+}  // namespace
+
+TEST(BatchRun, HeliocentricRunWritesEclipticLinesOfTheEndDate) {
+    DefaultDataCopy dir;
+    const TavResult r = RunTav(dir.path(), With(kTenDays, {"--typ", "H"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    for (const std::string name : {"PosJor.txt", "PosMån.txt", "PosMar.txt"}) {
+        const auto lines = Lines(dir.path() / name);
+        ASSERT_EQ(lines.size(), 1u) << name;  // one 10-day interval
+        const auto f = SplitTabs(lines[0]);
+        ASSERT_EQ(f.size(), 8u) << lines[0];
+        EXPECT_EQ(f[0], "2453989,5") << name;  // Julian Date of the written minute, first
+        EXPECT_EQ(f[1], "2006-09-11 00:00") << name;
+    }
+    EXPECT_FALSE(fs::exists(dir.path() / "PosJup.txt"));
+    EXPECT_NE(r.out.find("Tid: 2006-09-11 00:00"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Körtid: "), std::string::npos) << r.out;
+}
+
+TEST(BatchRun, RightAscensionRunWritesTheHeaderThenOneLinePerSample) {
+    DefaultDataCopy dir;
+    const TavResult r = RunTav(dir.path(), With(kTenDays, {"--typ", "S", "--intervall", "5"}));
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_FALSE(fs::exists(dir.path() / "PosJorS.txt"));  // no apparent place of the Earth
+    const auto moon = Lines(dir.path() / "PosMånS.txt");   // the first file written holds the header
+    ASSERT_EQ(moon.size(), 3u);
+    EXPECT_EQ(moon[0], "Datum\tRA\tDekl\tMagn\tFas\tDiameter\tAvst. jorden (AU)\tAvst solen (AU)");
+    EXPECT_EQ(SplitTabs(moon[1]).size(), 8u) << moon[1];
+    EXPECT_EQ(moon[2].rfind("2006-09-10 23:5", 0), 0u) << moon[2];  // UT: ΔT before 00:00 CT
+    EXPECT_EQ(Lines(dir.path() / "PosMarS.txt").size(), 2u);
+}
+
+TEST(BatchRun, NastaContinuesTheIntegrationBitForBit) {
+    DefaultDataCopy pressed, straight;
+    const TavResult a = RunTav(pressed.path(), With(kTenDays, {"--nästa", "2"}));
+    const TavResult b = RunTav(straight.path(), {"--batch", "--startdatum", "2006-09-01", "--slutdatum",
+                                                 "2006-10-01", "--planeter", "Jor,Mån,Mar"});
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+    for (const std::string name : {"PosJor.txt", "PosMån.txt", "PosMar.txt"}) {
+        const std::string text = ReadAll(pressed.path() / name);
+        EXPECT_EQ(Lines(pressed.path() / name).size(), 3u) << name;
+        EXPECT_EQ(text, ReadAll(straight.path() / name)) << name;
+    }
+}
+
+TEST(BatchRun, EndDateBeforeTheStartRunsBackwards) {
+    DefaultDataCopy dir;
+    const TavResult r = RunTav(dir.path(), {"--batch", "--slutdatum", "2006-08-22", "--planeter", "Mar"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = Lines(dir.path() / "PosMar.txt");
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(SplitTabs(lines[0])[1], "2006-08-22 00:00");
+}
+
+TEST(BatchRun, EndDateEqualToTheStartEndsTheProgramWithTheWarning) {
+    DefaultDataCopy dir;
+    const auto before = FileNames(dir.path());
+    const TavResult r = RunTav(dir.path(), {"--batch", "--slutdatum", "2006-09-01"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("Varning: Felaktig start eller sluttid, programmet avslutas."), std::string::npos) << r.err;
+    EXPECT_EQ(FileNames(dir.path()), before);
+}
+
+// Input the dialog refuses leaves the directory as it was, with status 2.
+TEST(BatchRun, RefusedInputWritesNothingAndExitsWithTwo) {
+    struct Case {
+        std::vector<std::string> iniEdits;
+        std::vector<std::string> args;
+        std::string message;  // part of the message on standard error
+    };
+    const std::vector<Case> cases{
+        {{"t=0"}, {}, "(t)"},
+        {{"t=-60"}, {}, "(t)"},
+        {{"antp=0"}, {}, "(antp)"},
+        {{"metod=RK4"}, {}, "\"RK4\""},
+        {{"datapath=./saknas/"}, {}, "(datapath)"},
+        {{}, {"--startdatum", "igår"}, "\"igår\""},
+        {{}, {"--intervall", "0"}, "Intervall"},
+        {{}, {"--enhet", "Veckor"}, "--enhet"},
+        {{}, {"--planeter", "Jor,Sol"}, "\"Sol\""},
+        {{}, {"--koordinater=kanske"}, "--koordinater"},
+        {{}, {"--okänd"}, "--okänd"},
+        {{}, {"--banelement"}, "\"Banelement\""},
+        {{}, {"--ini", "saknas.ini"}, "(antp)"},  // after "Läs inifil: ", the zeros it left are refused
+    };
+    for (const Case& c : cases) {
+        DefaultDataCopy dir(c.iniEdits);
+        const auto before = FileNames(dir.path());
+        std::vector<std::string> args{"--batch", "--slutdatum", "2006-09-02"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const TavResult r = RunTav(dir.path(), args);
+        EXPECT_EQ(r.status, 2) << c.message << "\n" << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_EQ(FileNames(dir.path()), before) << c.message;
+    }
+}
+
+TEST(BatchRun, KontrollPrintsTheStateTableAndExitsWithZero) {
+    DefaultDataCopy dir;
+    const TavResult r = RunTav(dir.path(), {"--batch", "--kontroll"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("antp"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("\n1\tSol\t0\t0\t0\t0\t0\t0\n"), std::string::npos) << r.out;  // heliocentric
+    EXPECT_NE(r.out.find("\n7\tMar\t"), std::string::npos) << r.out;
+    EXPECT_EQ(FileNames(dir.path()).count("PosMar.txt"), 0u);
+}
+
+TEST(BatchRun, MissingMarsFileEndsTheProgramWithOne) {
+    DefaultDataCopy dir;
+    fs::remove(dir.path() / "JPL" / "JPL_Mars_2006.txt");
+    const TavResult r = RunTav(dir.path(), {"--batch", "--slutdatum", "2006-09-02"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("LäsInitdata: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find(" saknas för planet 7"), std::string::npos) << r.err;
+}
+
+TEST(BatchRun, BildWritesThePictureAsSvg) {
+    DefaultDataCopy dir;
+    const TavResult r = RunTav(dir.path(), {"--batch", "--slutdatum", "2006-09-02", "--koordinater=nej",
+                                            "--bild", "sol.svg"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string svg = ReadAll(dir.path() / "sol.svg");
+    EXPECT_EQ(svg.rfind("<?xml", 0), 0u);
+    EXPECT_NE(svg.find("<circle"), std::string::npos);
+    EXPECT_NE(svg.find("fill=\"#ffff00\""), std::string::npos);  // the Sun
+}
+
+TEST(BatchRun, HelpNamesEveryDialogCaption) {
+    DefaultDataCopy dir;
+    const TavResult r = RunTav(dir.path(), {"--batch", "--help"});
+    ASSERT_EQ(r.status, 0);
+    for (const std::string caption :
+         {"\"Startdatum\"", "\"Slutdatum\"", "\"Intervall\"", "\"Koordinater\"", "\"Välj alla\"", "\"Heliocent.\"",
+          "\"Ekliptikala\"", "\"Banelement\"", "\"Planetdata\"", "\"Måndata\"", "\"Skriv måndata\"",
+          "\"Långtidsber.\"", "\"Opp/Konj/Elong\"", "\"Synka UT-ET\"", "\"Ockultationer\"", "\"Optimering\"",
+          "\"Nästa\"", "\"Planet:\""})
+        EXPECT_NE(r.out.find(caption), std::string::npos) << caption;
+}
