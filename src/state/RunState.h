@@ -22,6 +22,18 @@
 
 #include "state/BodyTable.h"
 #include "state/Desk.h"
+#include "state/ForceTables.h"
+#include "state/GaussJacksonState.h"
+#include "state/HermiteState.h"
+#include "state/LoopState.h"
+#include "state/MultistepState.h"
+#include "state/LunarLawSamples.h"
+#include "state/LunarMonthTrackers.h"
+#include "state/OppositionTrackers.h"
+#include "state/OsculatingElementsState.h"
+#include "state/SampleOutputTrackers.h"
+#include "state/SolarSystemWindowState.h"
+#include "state/StepperState.h"
 
 // Fixed roles of the body numbers (the settings file lists the bodies in
 // this order).
@@ -76,6 +88,13 @@ struct RunState {
     double baryVelX = 0, baryVelY = 0, baryVelZ = 0;  // barycentre velocity, km/s
     PairTable relPair{};                      // 1 where the pair enters the relativistic sum
     double stepPow2 = 0, stepPow3 = 0;        // stepSeconds^2, stepSeconds^3
+    ForceTables force;                        // pair tables, relative velocities, subStepOffset (force model)
+
+    // ---- Steppers ------------------------------------------------------------
+    StepperState steps;     // composition coefficients, force seam (composition steppers, set-up)
+    HermiteState hermite;   // jerks (Hermite stepper)
+    MultistepState ms;      // acceleration history (multistep steppers)
+    GaussJacksonState gj;   // window, sums, tables, start-up counter (Gauss-Jackson, set-up)
 
     // ---- Model time ----------------------------------------------------------
     double starttid = 0;        // start epoch as a date value (days from 1899-12-30 00:00)
@@ -153,4 +172,18 @@ struct RunState {
     bool stopAfterStep = false;
     // Set by the first failed append of a run, so its message shows once.
     bool appendFailed = false;
+    // prevPosY, prevMoonGeoX..Z and the run-in-progress flag of the main loop.
+    LoopState loop;
+    // Osculating elements of the body last asked for (ComputeOsculatingElements).
+    OsculatingElementsState osc;
+    // Trackers of the energy check, revolutions, window figures and coordinate files.
+    SampleOutputTrackers outputs;
+    // Scale of the solar-system picture (RitaPlanet).
+    SolarSystemWindowState window;
+    // The Moon's sidereal month and phases (run/LunarMonths.h).
+    LunarMonthTrackers months;
+    // Opposition, conjunction and elongation finder; lonDiff(3) also serves the Moon's phases.
+    OppositionTrackers opp;
+    // The Moon's node passages for the refit of its laws (astro/LunarLaws.h).
+    LunarLawSamples lunarLaws;
 };

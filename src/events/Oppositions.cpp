@@ -1,0 +1,165 @@
+// Oppositions, conjunctions and greatest elongations from the steps of the
+// integration.
+#include "events/Oppositions.h"
+
+#include <cmath>
+#include <string>
+
+#include "astro/Angles.h"
+#include "astro/ApparentPlaces.h"
+#include "astro/DateText.h"
+#include "astro/RaDecText.h"
+#include "text/AppendLine.h"
+#include "text/NumberText.h"
+
+namespace {
+
+constexpr double kLightSpeed = 299792.458;  // km/s
+constexpr double kAU = 149597870.691;       // km
+
+// The Earth's heliocentric ecliptic longitude, degrees.
+double EarthLongitude(const RunState& s) { return Atan2Deg(s.posY[kEarth], s.posX[kEarth]); }
+
+// The body's geocentric ecliptic longitude, moved back by its light time
+// along its heliocentric velocity, degrees.
+double GeocentricLongitude(const RunState& s, int i) {
+    const double tau = s.bodyDist(i, kEarth) / kLightSpeed;
+    return Atan2Deg(s.posY[i] - s.posY[kEarth] - tau * s.velY[i], s.posX[i] - s.posX[kEarth] - tau * s.velX[i]);
+}
+
+// The angle k of body i, with the Earth's longitude of the step given.
+double AngleK(const RunState& s, double earthLongitude, int i) {
+    double k = earthLongitude - GeocentricLongitude(s, i);
+    if (k < 0) k = k + 360;
+    return k;
+}
+
+// Angle Sun-Earth-body, degrees, from the geocentric vector of the body
+// (length bodyLength) and the Earth's heliocentric vector (length
+// earthLength); geometric positions.
+double ElongationOf(double bx, double by, double bz, double bodyLength, double ex, double ey, double ez,
+                    double earthLength) {
+    return AcosDeg(bx / bodyLength * (-ex / earthLength) + by / bodyLength * (-ey / earthLength) +
+                   bz / bodyLength * (-ez / earthLength));
+}
+
+// Elongation of body i at the current step, with the mutual distances.
+double Elongation(const RunState& s, int i) {
+    return ElongationOf(s.posX[i] - s.posX[kEarth], s.posY[i] - s.posY[kEarth], s.posZ[i] - s.posZ[kEarth],
+                        s.bodyDist(i, kEarth), s.posX[kEarth], s.posY[kEarth], s.posZ[kEarth],
+                        s.bodyDist(kSun, kEarth));
+}
+
+// A position carried from the current step by dt seconds: pos + vel*dt +
+// acc*dt^2/2. The search gives the offset itself, so no model time is
+// formed and subtracted again.
+struct Vector3 {
+    double x, y, z;
+};
+
+Vector3 CarriedBy(const RunState& s, int i, double dt) {
+    return {s.posX[i] + s.velX[i] * dt + s.accX[i] * (dt * dt) / 2,
+            s.posY[i] + s.velY[i] * dt + s.accY[i] * (dt * dt) / 2,
+            s.posZ[i] + s.velZ[i] * dt + s.accZ[i] * (dt * dt) / 2};
+}
+
+// Elongation of body i dt seconds from the current step, from the carried
+// positions of the Earth and the body.
+double ElongationCarried(const RunState& s, int i, double dt) {
+    const Vector3 e = CarriedBy(s, kEarth, dt);
+    const Vector3 b = CarriedBy(s, i, dt);
+    const double bx = b.x - e.x, by = b.y - e.y, bz = b.z - e.z;
+    return ElongationOf(bx, by, bz, std::sqrt(bx * bx + by * by + bz * bz), e.x, e.y, e.z,
+                        std::sqrt(e.x * e.x + e.y * e.y + e.z * e.z));
+}
+
+// One line of OppKonj.txt; extra is the tab and seventh field of an
+// elongation line, or empty.
+void WriteEvent(RunState& s, int i, double eventDay, const char* type, const std::string& extra) {
+    double ra = 0, dec = 0;
+    ApparentRaDec(s, i, eventDay, ra, dec);
+    const std::string line = FormatDayOffset(s, eventDay, "YYYY-MM-DD HH:MI:SS", "UT") + '\t' +
+                             s.bodyName(i, 2) + '\t' + type + '\t' + FormatRa(ra) + '\t' + FormatDec(dec) +
+                             '\t' + NumText(RoundHalfEven(s.bodyDist(i, kEarth) / kAU, 6)) + extra;
+    AppendLine(s, "OppKonj.txt", line);
+}
+
+void CheckOpposition(RunState& s, int i, double p, double k) {
+    double overshoot = 0, change = 0;
+    if (p > 270 && k < 90) {
+        change = k + 360 - p;
+        overshoot = k;
+    } else if (p < 90 && k > 270) {
+        overshoot = 360 - k;
+        change = p + (360 - k);
+    } else {
+        return;
+    }
+    WriteEvent(s, i, s.elapsedDays - overshoot / change * s.stepSeconds / 86400, "Opp", "");
+}
+
+void CheckConjunction(RunState& s, int i, double p, double k) {
+    if (!((p >= 180 && k > 90 && k < 180) || (p <= 180 && k > 180 && k < 270))) return;
+    const double eventDay = s.elapsedDays - (180 - k) / (p - k) * s.stepSeconds / 86400;
+    const double r = s.bodyDist(i, kSun);
+    const double sunEarth = s.bodyDist(kEarth, kSun);
+    const double delta = s.bodyDist(i, kEarth);
+    const char* type = "Konj";
+    if (r < sunEarth && delta > sunEarth) type = "Ö Konj";
+    if (r < sunEarth && delta < sunEarth) type = "U Konj";
+    WriteEvent(s, i, eventDay, type, "");
+}
+
+// Greatest elongation of an inner planet: once the elongation stops
+// growing right after a step that set the maximum, the maximum lies within
+// the last two steps and is searched minute by minute.
+void CheckElongation(RunState& s, int i) {
+    OppositionTrackers& t = s.opp;
+    // E is formed once, so the equality below compares the very value that
+    // was stored in both fields.
+    const double e = Elongation(s, i);
+    if (e > t.prevElongation[i]) {
+        if (e > t.maxElongation[i]) t.maxElongation[i] = e;
+        t.prevElongation[i] = e;
+        return;
+    }
+    if (t.prevElongation[i] == t.maxElongation[i]) {
+        const double h = s.stepSeconds / 86400;
+        const double minute = (h < 0 ? -1.0 : 1.0) / 1440;
+        double bestDay = s.elapsedDays - h;
+        for (double f = -2 * h; minute > 0 ? f <= 0 : f >= 0; f = f + minute) {
+            const double candidate = ElongationCarried(s, i, f * 86400);
+            if (candidate > t.maxElongation[i]) {
+                t.maxElongation[i] = candidate;
+                bestDay = s.elapsedDays + f;
+            }
+        }
+        double east = GeocentricLongitude(s, i) - (EarthLongitude(s) + 180);
+        east = east - 360 * std::ceil((east - 180) / 360);  // into (-180, 180]
+        WriteEvent(s, i, bestDay, east > 0 ? "Ö Elong" : "V Elong", '\t' + FormatDec(t.maxElongation[i]));
+        t.maxElongation[i] = 0;
+    }
+    t.prevElongation[i] = e;
+}
+
+}  // namespace
+
+double OppositionAngle(const RunState& s, int body) { return AngleK(s, EarthLongitude(s), body); }
+
+void SeedOppositionTracking(RunState& s) {
+    const double earthLongitude = EarthLongitude(s);
+    for (int i = kMoon; i <= s.antp; ++i) s.opp.lonDiff[i] = AngleK(s, earthLongitude, i);
+    for (int i = kMercury; i <= kVenus && i <= s.antp; ++i) s.opp.prevElongation[i] = Elongation(s, i);
+}
+
+void TrackOppositions(RunState& s) {
+    const double earthLongitude = EarthLongitude(s);
+    for (int i = kJupiter; i <= s.antp; ++i) {
+        const double p = s.opp.lonDiff[i];
+        const double k = AngleK(s, earthLongitude, i);
+        CheckOpposition(s, i, p, k);
+        CheckConjunction(s, i, p, k);
+        s.opp.lonDiff[i] = k;
+        if (i == kMercury || i == kVenus) CheckElongation(s, i);
+    }
+}

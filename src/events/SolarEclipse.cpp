@@ -1,0 +1,188 @@
+// Solar eclipses: the Moon's shadow axis against the Earth, and the discs
+// of the Sun and the Moon seen from the observer's site.
+#include "events/SolarEclipse.h"
+
+#include <cmath>
+
+#include "astro/ApparentPlaces.h"
+#include "astro/DateText.h"
+#include "astro/Observer.h"
+#include "events/ContactTime.h"
+#include "text/AppendLine.h"
+#include "text/NumberText.h"
+
+namespace {
+
+constexpr double kLightSpeed = 299792.458;  // km/s
+// This finder's own fixed radii (the lunar eclipse finder takes the
+// settings' bodyRadius instead), km.
+constexpr double kMoonRadius = 1736.6;
+constexpr double kMoonDiameter = 3473.2;
+constexpr double kSunRadius = 696000;
+constexpr double kRadiusDifference = 694263.4;  // kSunRadius - kMoonRadius
+
+struct Vec {
+    double x, y, z;
+};
+
+double Dot(const Vec& a, const Vec& b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
+double Length(const Vec& a) { return std::sqrt(Dot(a, a)); }
+Vec Minus(const Vec& a, const Vec& b) { return {a.x - b.x, a.y - b.y, a.z - b.z}; }
+
+// The Earth and the Moon as seen (light time tau) at model time u; the Sun
+// is at the origin.
+struct EarthMoon {
+    Vec earth, moon;
+};
+
+EarthMoon EarthMoonAt(const RunState& s, double u, double tau) {
+    const BodyPosition e = ExtrapolatePosition(s, kEarth, u);
+    const BodyPosition m = ExtrapolatePosition(s, kMoon, u);
+    return {{e.x, e.y, e.z},
+            {m.x - tau * s.velX[kMoon], m.y - tau * s.velY[kMoon], m.z - tau * s.velZ[kMoon]}};
+}
+
+// The line from the Sun through the Moon passes within the Earth's
+// equatorial radius of the Earth's centre.
+bool AxisMeetsEarth(const EarthMoon& g, double earthRadius) {
+    const double d = Dot(g.moon, g.earth) / Length(g.moon);
+    return d * d > Dot(g.earth, g.earth) - earthRadius * earthRadius;
+}
+
+// Part A: the central eclipse on the Earth as a whole, or empty.
+std::string WorldText(const RunState& s, double t0, double tau) {
+    const double earthRadius = s.bodyRadius(kEarth, 1);
+    const EarthMoon at = EarthMoonAt(s, t0, tau);
+    if (!AxisMeetsEarth(at, earthRadius)) return {};
+    // T when the Moon's umbral cone, of length |M'| R_M / (R_S - R_M), reaches the Earth's centre.
+    const char* letter =
+        Length(at.moon) * kMoonRadius / kRadiusDifference >= Length(Minus(at.earth, at.moon)) ? "T" : "R";
+
+    ContactTime start, end;
+    const double minute = std::floor(t0 * 1440) / 1440;
+    const double first = minute - 3.0 / 24, last = minute + 3.0 / 24;
+    for (double u = first; u <= last; u = u + 5.0 / 8640) {
+        const bool central = AxisMeetsEarth(EarthMoonAt(s, u, tau), earthRadius);
+        if (!start) {
+            if (central) start = u;
+        } else if (!central) {
+            end = u;
+            break;
+        }
+    }
+    return std::string("Världen: ") + letter + " " + ContactTimeText(s, start) + "-" + ContactTimeText(s, end);
+}
+
+// Part B: what the site sees, searched in 5 s steps.
+struct LocalEclipse {
+    std::string type;  // "", "PART", "TOTAL", "RING" or "HYBRID"
+    double greatest = 0;  // greatest magnitude; 0 when the site sees no eclipse
+    ContactTime greatestTime, first, centralStart, centralEnd, last;
+    double sunRadiusAtGreatest = 0;   // S at greatest, km
+    double moonOffsetAtGreatest = 0;  // U at greatest, km
+};
+
+LocalEclipse SearchSite(RunState& s, double t0, double tau) {
+    LocalEclipse e;
+    bool started = false, central = false;
+    double prevOffset = 0;
+    const double first = t0 - 3.0 / 24, last = t0 + 3.0 / 24;
+    for (double u = first; u <= last; u = u + 5.0 / 86400) {
+        ComputeObserverPosition(s, u);
+        const EarthMoon g = EarthMoonAt(s, u, tau);
+        const double k = Length(g.earth);
+        const Vec site{g.earth.x + s.obsX, g.earth.y + s.obsY, g.earth.z + s.obsZ};
+        const double l = Length(site);
+        // Foot of the perpendicular from the Moon's centre on the line Sun-site.
+        const double f = Dot(g.moon, site) / Dot(site, site);
+        const Vec foot{f * site.x, f * site.y, f * site.z};
+        const double sun = Length(Minus(site, foot)) * kSunRadius / l;  // S: the Sun's radius at the Moon's distance
+        const double offset = Length(Minus(g.moon, foot));              // U: the Moon's distance from the line
+
+        double x = 0;
+        if (offset + kMoonRadius <= sun)
+            x = kMoonDiameter / (2 * sun);  // the Moon wholly on the Sun's disc
+        else if (offset + sun <= kMoonRadius)
+            x = (kMoonRadius - offset) / sun;  // the Sun wholly covered
+        else
+            x = (sun + kMoonRadius - offset) / (2 * sun);  // negative when the discs do not touch
+        const bool inDisc = offset + kMoonRadius <= sun;
+        const bool sunUp = l < k;  // the site is nearer the Sun than the Earth's centre
+
+        if (x > 0 && sunUp) {
+            if (!started) {
+                started = true;
+                e.first = u;
+                e.type = "PART";
+                e.greatest = x;
+                e.greatestTime = u;
+                e.sunRadiusAtGreatest = sun;
+                e.moonOffsetAtGreatest = offset;
+            }
+            if (x >= 1 || !inDisc || !central || offset >= prevOffset) {
+                if (x > e.greatest) {
+                    e.greatest = x;
+                    e.greatestTime = u;
+                    e.sunRadiusAtGreatest = sun;
+                    e.moonOffsetAtGreatest = offset;
+                }
+            } else {
+                // An annular phase with the Moon still nearing the Sun's centre.
+                e.greatestTime = u;
+            }
+        }
+        if (x >= 1 && started && !central) {
+            central = true;
+            e.centralStart = u;
+            e.type = "TOTAL";
+        } else if (e.type == "RING" && x >= 1) {
+            e.type = "HYBRID";
+        }
+        if (x < 1 && inDisc && started && !central) {
+            central = true;
+            e.centralStart = u;
+            e.type = "RING";
+        } else if (e.type == "TOTAL" && x < 1 && inDisc) {
+            e.type = "HYBRID";
+        }
+        if (central && ((x < 1 && !inDisc) || l > k)) {
+            e.centralEnd = u;
+            central = false;
+        }
+        if (started && (x < 0 || l > k)) {
+            e.last = u;
+            break;
+        }
+        prevOffset = offset;
+    }
+    return e;
+}
+
+}  // namespace
+
+std::string FindSolarEclipse(RunState& s, double t0) {
+    const double tau = s.bodyDist(kMoon, kEarth) / kLightSpeed;
+    const std::string world = WorldText(s, t0, tau);
+    if (!HasObserverSite(s)) return world;
+
+    const LocalEclipse e = SearchSite(s, t0, tau);
+    if (!(e.greatest > 0)) return world;
+
+    const std::string magnitude = FormatPattern(e.greatest, "0.###");
+    const bool centralType = e.type != "PART";
+    std::string text = s.obsort + ": " + e.type + " (" + magnitude + ") " + ContactTimeText(s, e.first) + "-" +
+                       ContactTimeText(s, e.last) + " Max: " + ContactTimeText(s, e.greatestTime);
+    if (centralType)
+        text += " Totalitet: " + ContactTimeText(s, e.centralStart) + "-" + ContactTimeText(s, e.centralEnd);
+    text += " " + NumText(e.sunRadiusAtGreatest) + " " + NumText(e.moonOffsetAtGreatest) + "   " + world;
+
+    const std::string date = FormatDayOffset(s, t0, "YYYY-MM-DD", "UT");
+    const std::string empty;
+    AppendLine(s, "Solförmörkelse.txt",
+               s.obsort + '\t' + NumText(DateTextToJD(date)) + '\t' + date + '\t' + e.type + '\t' + magnitude +
+                   '\t' + ContactTimeText(s, e.first) + '\t' +
+                   (centralType ? ContactTimeText(s, e.centralStart) : empty) + '\t' +
+                   ContactTimeText(s, e.greatestTime) + '\t' +
+                   (centralType ? ContactTimeText(s, e.centralEnd) : empty) + '\t' + ContactTimeText(s, e.last));
+    return text;
+}
