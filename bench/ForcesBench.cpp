@@ -1,8 +1,10 @@
 // Force evaluations per second for the bundled default bodies (the first 11
 // or all 14 of data/Tav.ini at its epoch) with each force switch, and a bare
-// symmetric pairwise loop over the same bodies as the floor.
+// symmetric pairwise loop over the same bodies as the floor, and the two
+// ratios between them.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cmath>
 #include <string>
 
@@ -51,28 +53,62 @@ void BM_ComputeForces(benchmark::State& state, Model model) {
 
 // The floor: accelerations only, each pair once, one square root and one
 // division per pair, no tables.
+void BarePairLoop(RunState& s) {
+    const int n = s.antp;
+    for (int i = 1; i <= n; ++i) s.accX[i] = s.accY[i] = s.accZ[i] = 0;
+    for (int i = 1; i < n; ++i) {
+        for (int j = i + 1; j <= n; ++j) {
+            const double dx = s.posX[j] - s.posX[i];
+            const double dy = s.posY[j] - s.posY[i];
+            const double dz = s.posZ[j] - s.posZ[i];
+            const double r = std::sqrt(dx * dx + dy * dy + dz * dz);
+            const double q = 1.0 / ((r * r) * r);
+            const double qj = s.bodyGM[j] * q, qi = s.bodyGM[i] * q;
+            s.accX[i] += qj * dx, s.accY[i] += qj * dy, s.accZ[i] += qj * dz;
+            s.accX[j] -= qi * dx, s.accY[j] -= qi * dy, s.accZ[j] -= qi * dz;
+        }
+    }
+    benchmark::DoNotOptimize(s.accX.data());
+    benchmark::ClobberMemory();
+}
+
 void BM_BarePairLoop(benchmark::State& state) {
     RunState s = DefaultBodies(static_cast<int>(state.range(0)), Model::Newton);
-    const int n = s.antp;
-    for (auto _ : state) {
-        for (int i = 1; i <= n; ++i) s.accX[i] = s.accY[i] = s.accZ[i] = 0;
-        for (int i = 1; i < n; ++i) {
-            for (int j = i + 1; j <= n; ++j) {
-                const double dx = s.posX[j] - s.posX[i];
-                const double dy = s.posY[j] - s.posY[i];
-                const double dz = s.posZ[j] - s.posZ[i];
-                const double r = std::sqrt(dx * dx + dy * dy + dz * dz);
-                const double q = 1.0 / ((r * r) * r);
-                const double qj = s.bodyGM[j] * q, qi = s.bodyGM[i] * q;
-                s.accX[i] += qj * dx, s.accY[i] += qj * dy, s.accZ[i] += qj * dz;
-                s.accX[j] -= qi * dx, s.accY[j] -= qi * dy, s.accZ[j] -= qi * dz;
-            }
-        }
-        benchmark::DoNotOptimize(s.accX.data());
-        benchmark::ClobberMemory();
-    }
+    for (auto _ : state) BarePairLoop(s);
     state.counters["evals/s"] = benchmark::Counter(static_cast<double>(state.iterations()),
                                                    benchmark::Counter::kIsRate);
+}
+
+// The two ratios the force model is held to: Newton-only ComputeForces
+// against the bare loop (target <= 1.5) and the full model against
+// Newton-only (target <= 4). The three are timed in turns inside one run,
+// so a busy machine slows them alike.
+void BM_ForceRatios(benchmark::State& state) {
+    const int n = static_cast<int>(state.range(0));
+    RunState bare = DefaultBodies(n, Model::Newton);
+    RunState newton = DefaultBodies(n, Model::Newton);
+    RunState full = DefaultBodies(n, Model::Full);
+    using Clock = std::chrono::steady_clock;
+    Clock::duration tBare{}, tNewton{}, tFull{};
+    constexpr int kBatch = 200;
+    for (auto _ : state) {
+        auto t0 = Clock::now();
+        for (int k = 0; k < kBatch; ++k) BarePairLoop(bare);
+        auto t1 = Clock::now();
+        for (int k = 0; k < kBatch; ++k) {
+            ComputeForces(newton, 30);
+            benchmark::DoNotOptimize(newton.accX.data());
+        }
+        auto t2 = Clock::now();
+        for (int k = 0; k < kBatch; ++k) {
+            ComputeForces(full, 30);
+            benchmark::DoNotOptimize(full.accX.data());
+        }
+        auto t3 = Clock::now();
+        tBare += t1 - t0, tNewton += t2 - t1, tFull += t3 - t2;
+    }
+    state.counters["newton/bare"] = std::chrono::duration<double>(tNewton) / std::chrono::duration<double>(tBare);
+    state.counters["full/newton"] = std::chrono::duration<double>(tFull) / std::chrono::duration<double>(tNewton);
 }
 
 }  // namespace
@@ -81,3 +117,4 @@ BENCHMARK(BM_BarePairLoop)->Arg(11)->Arg(14);
 BENCHMARK_CAPTURE(BM_ComputeForces, Newton, Model::Newton)->Arg(11)->Arg(14);
 BENCHMARK_CAPTURE(BM_ComputeForces, NewtonRelativity, Model::NewtonRelativity)->Arg(11)->Arg(14);
 BENCHMARK_CAPTURE(BM_ComputeForces, Full, Model::Full)->Arg(11)->Arg(14);
+BENCHMARK(BM_ForceRatios)->Arg(14);
