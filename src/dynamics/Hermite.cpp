@@ -30,32 +30,53 @@ struct StartValues {
 
 // Each pair once: dx, dv, r^3 and alpha serve both bodies (the reversed pair
 // has -dx, -dv and the same alpha, exactly), and each body's sum receives its
-// terms in increasing j, as a loop over j for each i would add them.
+// terms in increasing j, as a loop over j for each i would add them. Row i
+// of the upper triangle is split in two: the pull of i on every j > i runs
+// down column i of the tables, contiguous and with no dependences between
+// its iterations, so the compiler does two pairs at a time; the pull of
+// each j on i then runs along row i and into body i's sum.
 void ComputeJerks(RunState& s) {
     const int n = s.antp;
     HermiteState& he = s.hermite;
     const ForceTables& f = s.force;
     for (int i = 1; i <= n; ++i) he.jerkX[i] = he.jerkY[i] = he.jerkZ[i] = 0;
     for (int i = 1; i < n; ++i) {
+        const double xi = s.posX[i], yi = s.posY[i], zi = s.posZ[i];
+        const double vxi = s.velX[i], vyi = s.velY[i], vzi = s.velZ[i];
+        const double gmI = s.bodyGM[i];
+        // Column i of the tables, (j, i) at [j]; bodyDist(j, i) is the very
+        // double of bodyDist(i, j), both halves being written from one square
+        // root.
+        const double* dist = &s.bodyDist(0, i);
+        const double *accX = &f.pairAccX(0, i), *accY = &f.pairAccY(0, i), *accZ = &f.pairAccZ(0, i);
+        double *jerkX = &he.pairJerkX(0, i), *jerkY = &he.pairJerkY(0, i), *jerkZ = &he.pairJerkZ(0, i);
+        // The terms of the pull of j on i, for row i.
+        PerBody<double> pullX, pullY, pullZ, alpha;
         for (int j = i + 1; j <= n; ++j) {
-            const double r = s.bodyDist(i, j);
+            const double r = dist[j];
             const double r3 = (r * r) * r;
-            const double dx = s.posX[j] - s.posX[i], dy = s.posY[j] - s.posY[i], dz = s.posZ[j] - s.posZ[i];
-            const double dvx = s.velX[j] - s.velX[i], dvy = s.velY[j] - s.velY[i], dvz = s.velZ[j] - s.velZ[i];
-            const double alpha = 3 * (dx * dvx + dy * dvy + dz * dvz) / (r * r);
-            he.pairJerkX(i, j) = s.bodyGM[j] * dvx / r3 - alpha * f.pairAccX(i, j);
-            he.pairJerkY(i, j) = s.bodyGM[j] * dvy / r3 - alpha * f.pairAccY(i, j);
-            he.pairJerkZ(i, j) = s.bodyGM[j] * dvz / r3 - alpha * f.pairAccZ(i, j);
-            he.pairJerkX(j, i) = s.bodyGM[i] * -dvx / r3 - alpha * f.pairAccX(j, i);
-            he.pairJerkY(j, i) = s.bodyGM[i] * -dvy / r3 - alpha * f.pairAccY(j, i);
-            he.pairJerkZ(j, i) = s.bodyGM[i] * -dvz / r3 - alpha * f.pairAccZ(j, i);
-            he.jerkX[i] += he.pairJerkX(i, j);
-            he.jerkY[i] += he.pairJerkY(i, j);
-            he.jerkZ[i] += he.pairJerkZ(i, j);
-            he.jerkX[j] += he.pairJerkX(j, i);
-            he.jerkY[j] += he.pairJerkY(j, i);
-            he.jerkZ[j] += he.pairJerkZ(j, i);
+            const double dx = s.posX[j] - xi, dy = s.posY[j] - yi, dz = s.posZ[j] - zi;
+            const double dvx = s.velX[j] - vxi, dvy = s.velY[j] - vyi, dvz = s.velZ[j] - vzi;
+            alpha[j] = 3 * (dx * dvx + dy * dvy + dz * dvz) / (r * r);
+            pullX[j] = s.bodyGM[j] * dvx / r3;
+            pullY[j] = s.bodyGM[j] * dvy / r3;
+            pullZ[j] = s.bodyGM[j] * dvz / r3;
+            jerkX[j] = gmI * -dvx / r3 - alpha[j] * accX[j];
+            jerkY[j] = gmI * -dvy / r3 - alpha[j] * accY[j];
+            jerkZ[j] = gmI * -dvz / r3 - alpha[j] * accZ[j];
+            he.jerkX[j] += jerkX[j];
+            he.jerkY[j] += jerkY[j];
+            he.jerkZ[j] += jerkZ[j];
         }
+        double sumX = he.jerkX[i], sumY = he.jerkY[i], sumZ = he.jerkZ[i];
+        for (int j = i + 1; j <= n; ++j) {
+            sumX += he.pairJerkX(i, j) = pullX[j] - alpha[j] * f.pairAccX(i, j);
+            sumY += he.pairJerkY(i, j) = pullY[j] - alpha[j] * f.pairAccY(i, j);
+            sumZ += he.pairJerkZ(i, j) = pullZ[j] - alpha[j] * f.pairAccZ(i, j);
+        }
+        he.jerkX[i] = sumX;
+        he.jerkY[i] = sumY;
+        he.jerkZ[i] = sumZ;
     }
 }
 

@@ -1,6 +1,8 @@
 #include "dynamics/Multistep.h"
 
+#include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "dynamics/CompositionSteppers.h"
 #include "dynamics/ForceEvaluation.h"
@@ -36,14 +38,19 @@ void Derivatives4(const History& a, int n, Derivatives& d) {
     }
 }
 
+// Each row summed from 0 over A0..A7 in order; the seven sums of a body run
+// side by side, so each of its history values is loaded once.
 void Derivatives8(const History& a, int n, Derivatives& d) {
-    for (int m = 1; m <= 7; ++m) {
-        const std::array<double, 8>& c = kDifferences8[m - 1];
-        for (int i = 1; i <= n; ++i) {
-            double sum = 0;
-            for (int k = 0; k < 8; ++k) sum += c[k] * a[k][i];
-            d[m][i] = sum / kDivisors8[m - 1];
+    for (int i = 1; i <= n; ++i) {
+        std::array<double, 7> sum{};
+#pragma GCC unroll 8
+        for (int k = 0; k < 8; ++k) {
+            const double ak = a[k][i];
+#pragma GCC unroll 7
+            for (int m = 0; m < 7; ++m) sum[m] += kDifferences8[m][k] * ak;
         }
+#pragma GCC unroll 7
+        for (int m = 1; m <= 7; ++m) d[m][i] = sum[m - 1] / kDivisors8[m - 1];
     }
 }
 
@@ -77,13 +84,28 @@ void Predict4(RunState& s) {
     }
 }
 
+// True when the stored estimates belong to the current history of n bodies:
+// the same bits give the same estimates.
+bool EstimatesCurrent(RunState& s, int n) {
+    if (s.ms.estimateBodies != n) return false;
+    const std::array<Axis, 3> axes = Axes(s);
+    for (int c = 0; c < 3; ++c) {
+        if (std::memcmp(&axes[c].hist, &s.ms.estimatedFrom[c], sizeof(History)) != 0) return false;
+    }
+    return true;
+}
+
 void Predict8(RunState& s) {
     const int n = s.antp;
     const double h = s.stepSeconds;
-    Derivatives d;
-    for (const Axis& q : Axes(s)) {
+    const std::array<Axis, 3> axes = Axes(s);
+    const bool stored = EstimatesCurrent(s, n);
+    Derivatives formed;
+    for (int c = 0; c < 3; ++c) {
+        const Axis& q = axes[c];
         const PerBody<double>& a0 = q.hist[0];
-        Derivatives8(q.hist, n, d);
+        if (!stored) Derivatives8(q.hist, n, formed);
+        const Derivatives& d = stored ? s.ms.estimates8[c] : formed;
         for (int i = 1; i <= n; ++i) {
             q.pos[i] += h * (q.vel[i] + (h / 2) * ((((((d[6][i] / 8 + d[5][i]) / 7 + d[4][i]) / 6 + d[3][i]) / 5 +
                                                        d[2][i]) / 4 + d[1][i]) / 3 + a0[i]));
@@ -126,16 +148,20 @@ void Correct4(RunState& s, const StepStart& start) {
     }
 }
 
+// The estimates about the new point are kept for the next predictor, which
+// would form the very same from the unchanged history.
 void Correct8(RunState& s, const StepStart& start) {
     const int n = s.antp;
     const double h = s.stepSeconds;
     const std::array<Axis, 3> axes = Axes(s);
-    Derivatives d;
+    MultistepState& ms = s.ms;
     for (int c = 0; c < 3; ++c) {
         const Axis& q = axes[c];
         const PerBody<double>& a0 = q.hist[0];
         const PerBody<double>&xn = start.x[c], &vn = start.v[c];
+        Derivatives& d = ms.estimates8[c];
         Derivatives8(q.hist, n, d);
+        ms.estimatedFrom[c] = q.hist;
         for (int i = 1; i <= n; ++i) {
             q.vel[i] = vn[i] + h * (((((((d[6][i] - d[7][i] / 8) / 7 - d[5][i]) / 6 + d[4][i]) / 5 - d[3][i]) / 4 +
                                      d[2][i]) / 3 - d[1][i]) / 2 + a0[i]);
@@ -143,6 +169,7 @@ void Correct8(RunState& s, const StepStart& start) {
                                                                 5 - d[2][i]) / 4 + d[1][i]) / 3 - a0[i]));
         }
     }
+    ms.estimateBodies = n;
 }
 
 // Copy accX..accZ into a history slot.
@@ -155,7 +182,8 @@ void Record(RunState& s, int slot) {
 void EvaluateAndShift(RunState& s, int oldest) {
     EvaluateForces(s, 0);
     for (const Axis& q : Axes(s)) {
-        for (int slot = oldest; slot >= 1; --slot) q.hist[slot] = q.hist[slot - 1];
+        const auto first = q.hist.begin();
+        std::copy_backward(first, first + oldest, first + oldest + 1);
     }
     Record(s, 0);
 }

@@ -109,4 +109,23 @@ TEST(Multistep, StartUpStepsAreYo6StepsWhereTheCodeIsYo6) {
     }
 }
 
+// "MS8C" keeps the corrector's derivative estimates for the next predictor.
+// Taken or not, they must not show: with the history as the corrector left
+// it (estimates taken) and with one old value changed in between (estimates
+// formed afresh), a step gives the bits of a step with nothing stored.
+TEST(Multistep, Ms8cStoredEstimatesServeOnlyTheirOwnHistory) {
+    for (const double change : {1.0, 1.5}) {
+        RunState kept = kepler::AtPericentre("MS8C", 3600);
+        for (int k = 0; k < 10; ++k) StepByMethod(kept);
+        kept.ms.accHistX[5][2] *= change;
+        RunState fresh = kept;
+        fresh.ms.estimateBodies = 0;  // nothing stored
+        StepByMethod(kept);
+        StepByMethod(fresh);
+        const bool same = kept.posX == fresh.posX && kept.posY == fresh.posY && kept.posZ == fresh.posZ &&
+                          kept.velX == fresh.velX && kept.velY == fresh.velY && kept.velZ == fresh.velZ;
+        EXPECT_TRUE(same) << "history value scaled by " << change;
+    }
+}
+
 }  // namespace

@@ -9,7 +9,8 @@
 //   corrector: shift the window one slot into the past, the new acceleration
 //              in slot 8; s <- s + (f_3 + f_4)/2;
 //              v = h (s + sum_k b(4, k) f_k), x = h^2 (S + sum_k a(4, k) f_k).
-// The weighted sums run k = -4..4 from 0.
+// The weighted sums run k = -4..4 from 0; the velocity and position sums of
+// a body share the loads of its window and run side by side.
 #include <array>
 
 #include "dynamics/nkropp/GaussJackson8Coefficients.h"
@@ -20,31 +21,41 @@ namespace {
 constexpr int kSlotsPerBody = 10;
 constexpr int kNewest = 8;
 
-using Row = std::array<double, 9>;
+// The two weighted sums of a window point side by side, velocity row first:
+// w[m] = {b(j, k), a(j, k)}, column m = k + 4.
+using RowPair = std::array<std::array<double, 2>, 9>;
 
-constexpr Row CoefficientRow(const GjRatio (&table)[10][9], int row) {
-    Row r{};
-    for (int m = 0; m < 9; ++m) r[m] = GjCoefficient(table[row][m]);
-    return r;
+constexpr RowPair CoefficientRows(int row) {
+    RowPair w{};
+    for (int m = 0; m < 9; ++m) w[m] = {GjCoefficient(kSummedAdamsB[row][m]), GjCoefficient(kGaussJacksonA[row][m])};
+    return w;
 }
 
 // Rows of the newest window point (j = 4) and of the point beyond (j = 5).
-constexpr Row kA4 = CoefficientRow(kGaussJacksonA, 8), kB4 = CoefficientRow(kSummedAdamsB, 8);
-constexpr Row kA5 = CoefficientRow(kGaussJacksonA, 9), kB5 = CoefficientRow(kSummedAdamsB, 9);
+constexpr RowPair kRows4 = CoefficientRows(8), kRows5 = CoefficientRows(9);
 
-double Weighted(const Row& w, const double* f) {
-    double sum = 0;
-    for (int m = 0; m < 9; ++m) sum += w[m] * f[m];
-    return sum;
+// Two doubles worked lane by lane (one SSE2 register): each lane does the
+// very IEEE operations of the scalar code, so the bits are those of two
+// scalar sums.
+using Lanes = double __attribute__((vector_size(16)));
+
+// {sum_k b(j, k) f_k, sum_k a(j, k) f_k}, each from 0 with k = -4..4 in
+// order, the two sums in the two lanes.
+std::array<double, 2> Weighted(const RowPair& w, const double* f) {
+    Lanes sum{0, 0};
+#pragma GCC unroll 9
+    for (int m = 0; m < 9; ++m) sum += Lanes{w[m][0], w[m][1]} * f[m];
+    return {sum[0], sum[1]};
 }
 
 void PredictAxis(int32_t n, double h, double h2, double* pos, double* vel, const double* sum1,
                  double* sum2, const double* hist) {
     for (int32_t i = 1; i <= n; ++i) {
         const double* f = hist + kSlotsPerBody * i;
+        const std::array<double, 2> w = Weighted(kRows5, f);
         sum2[i] = sum2[i] + sum1[i] + f[kNewest] / 2;
-        vel[i] = h * (sum1[i] + f[kNewest] / 2 + Weighted(kB5, f));
-        pos[i] = h2 * (sum2[i] + Weighted(kA5, f));
+        vel[i] = h * (sum1[i] + f[kNewest] / 2 + w[0]);
+        pos[i] = h2 * (sum2[i] + w[1]);
     }
 }
 
@@ -54,9 +65,10 @@ void CorrectAxis(int32_t n, double h, double h2, double* pos, double* vel, doubl
         double* f = hist + kSlotsPerBody * i;
         for (int m = 0; m < kNewest; ++m) f[m] = f[m + 1];
         f[kNewest] = acc[i];
+        const std::array<double, 2> w = Weighted(kRows4, f);
         sum1[i] = sum1[i] + (f[kNewest - 1] + f[kNewest]) / 2;
-        vel[i] = h * (sum1[i] + Weighted(kB4, f));
-        pos[i] = h2 * (sum2[i] + Weighted(kA4, f));
+        vel[i] = h * (sum1[i] + w[0]);
+        pos[i] = h2 * (sum2[i] + w[1]);
     }
 }
 
