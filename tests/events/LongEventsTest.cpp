@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "astro/DateText.h"
-#include "support/TabFields.h"
 #include "support/DefaultData.h"
+#include "support/TabFields.h"
 #include "ui/cli/TavProcess.h"
 
 namespace fs = std::filesystem;

@@ -12,8 +12,8 @@
 
 #include "astro/Angles.h"
 #include "astro/DateText.h"
-#include "support/TabFields.h"
 #include "support/RecordingDesk.h"
+#include "support/TabFields.h"
 #include "support/TempDir.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The solar-system window's logic: the body-number field, the picture's
 // display list and "Nästa".
-#include "ui/SolarSystemWindow.h"
 #include "run/SolarSystemPicture.h"
+#include "ui/SolarSystemWindow.h"
 
 #include <cmath>
 #include <cstdint>

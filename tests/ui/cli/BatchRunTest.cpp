@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "support/TabFields.h"
 #include "support/DefaultData.h"
+#include "support/TabFields.h"
 #include "ui/cli/TavProcess.h"
 
 namespace fs = std::filesystem;
