@@ -7,6 +7,7 @@
 #include "astro/Angles.h"
 #include "astro/DateText.h"
 #include "astro/DeltaT.h"
+#include "dynamics/nkropp/EquatorTurns.h"
 #include "dynamics/nkropp/nkropp.h"
 #include "state/RunState.h"
 
@@ -123,18 +124,19 @@ void RefreshEarthFrame(RunState& s) {
     UpdateEclipticPlane(s);
 }
 
+namespace {
+
+EquatorTurns Entry(const RunState& s, int k) {
+    return {s.sinTilt[k],      s.cosTilt[k],      s.sinSpinNode[k],  s.cosSpinNode[k],
+            s.sinPlaneIncl[k], s.cosPlaneIncl[k], s.sinPlaneNode[k], s.cosPlaneNode[k]};
+}
+
+}  // namespace
+
 void BodyEquatorToIntegrationFrame(const RunState& s, int k, double& x, double& y, double& z) {
-    RotX(s.sinTilt[k], s.cosTilt[k], y, z, &y, &z);
-    RotZ(s.sinSpinNode[k], s.cosSpinNode[k], x, y, &x, &y);
-    RotZ(-s.sinPlaneNode[k], s.cosPlaneNode[k], x, y, &x, &y);
-    RotX(s.sinPlaneIncl[k], s.cosPlaneIncl[k], y, z, &y, &z);
-    RotZ(s.sinPlaneNode[k], s.cosPlaneNode[k], x, y, &x, &y);
+    EquatorToFrame(Entry(s, k), x, y, z);
 }
 
 void IntegrationFrameToBodyEquator(const RunState& s, int k, double& x, double& y, double& z) {
-    RotZ(-s.sinPlaneNode[k], s.cosPlaneNode[k], x, y, &x, &y);
-    RotX(-s.sinPlaneIncl[k], s.cosPlaneIncl[k], y, z, &y, &z);
-    RotZ(s.sinPlaneNode[k], s.cosPlaneNode[k], x, y, &x, &y);
-    RotZ(-s.sinSpinNode[k], s.cosSpinNode[k], x, y, &x, &y);
-    RotX(-s.sinTilt[k], s.cosTilt[k], y, z, &y, &z);
+    FrameToEquator(Entry(s, k), x, y, z);
 }

@@ -1,43 +1,9 @@
 // Figure field of an extended body: zonal harmonics J2..J4 and the degree-2
 // sectoral term C22/S22, acting on a point mass.
 #include "astro/Angles.h"
+#include "dynamics/nkropp/EquatorTurns.h"
 #include "dynamics/nkropp/PlaneTurn.h"
 #include "dynamics/nkropp/nkropp.h"
-
-namespace {
-
-// Sines and cosines of one orientation-table entry: minus the tilt, the spin
-// node, the orbit plane's inclination and node. The library has no run
-// state, so it carries its own copy of the chain of turns.
-struct EquatorTurns {
-    double sinTilt, cosTilt;
-    double sinSpinNode, cosSpinNode;
-    double sinPlaneIncl, cosPlaneIncl;
-    double sinPlaneNode, cosPlaneNode;
-};
-
-// Equator of date to the integration frame: about x by minus the tilt, about
-// z by the spin node, then the orbit plane of date onto the integration
-// frame with its node line kept fixed (z by minus the node, x by the
-// inclination, z by the node).
-void EquatorToFrame(const EquatorTurns& t, double& x, double& y, double& z) {
-    PlaneTurn(t.sinTilt, t.cosTilt, y, z);
-    PlaneTurn(t.sinSpinNode, t.cosSpinNode, x, y);
-    PlaneTurn(-t.sinPlaneNode, t.cosPlaneNode, x, y);
-    PlaneTurn(t.sinPlaneIncl, t.cosPlaneIncl, y, z);
-    PlaneTurn(t.sinPlaneNode, t.cosPlaneNode, x, y);
-}
-
-// The inverse: the same turns undone in reverse order.
-void FrameToEquator(const EquatorTurns& t, double& x, double& y, double& z) {
-    PlaneTurn(-t.sinPlaneNode, t.cosPlaneNode, x, y);
-    PlaneTurn(-t.sinPlaneIncl, t.cosPlaneIncl, y, z);
-    PlaneTurn(t.sinPlaneNode, t.cosPlaneNode, x, y);
-    PlaneTurn(-t.sinSpinNode, t.cosSpinNode, x, y);
-    PlaneTurn(-t.sinTilt, t.cosTilt, y, z);
-}
-
-}  // namespace
 
 extern "C" void ZonHarm(int32_t k, int32_t i, int32_t N,
                         const double* sinTilt, const double* cosTilt,
