@@ -6,13 +6,12 @@
 #include <cmath>
 
 #include "astro/Angles.h"
+#include "astro/Constants.h"
 #include "astro/Observer.h"
 #include "dynamics/nkropp/nkropp.h"
 
 namespace {
 
-constexpr double kLightSpeed = 299792.458;  // km/s
-constexpr double kAU = 149597870.691;       // km
 
 double Length(double x, double y, double z) { return std::sqrt(x * x + y * y + z * z); }
 

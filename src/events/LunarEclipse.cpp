@@ -5,12 +5,12 @@
 
 #include "astro/Angles.h"
 #include "astro/ApparentPlaces.h"
+#include "astro/Constants.h"
 #include "events/ContactTime.h"
 #include "text/NumberText.h"
 
 namespace {
 
-constexpr double kLightSpeed = 299792.458;  // km/s
 
 struct UmbraGeometry {
     double magnitude;   // umbral magnitude: depth of the Moon's limb in the umbra over its diameter

@@ -7,6 +7,7 @@
 
 #include "astro/Angles.h"
 #include "astro/ApparentPlaces.h"
+#include "astro/Constants.h"
 #include "astro/DateText.h"
 #include "astro/RaDecText.h"
 #include "text/AppendLine.h"
@@ -14,8 +15,6 @@
 
 namespace {
 
-constexpr double kLightSpeed = 299792.458;  // km/s
-constexpr double kAU = 149597870.691;       // km
 
 // The Earth's heliocentric ecliptic longitude, degrees.
 double EarthLongitude(const RunState& s) { return Atan2Deg(s.posY[kEarth], s.posX[kEarth]); }

@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "astro/ApparentPlaces.h"
+#include "astro/Constants.h"
 #include "astro/DateText.h"
 #include "astro/Observer.h"
 #include "events/ContactTime.h"
@@ -13,7 +14,6 @@
 
 namespace {
 
-constexpr double kLightSpeed = 299792.458;  // km/s
 // This finder's own fixed radii (the lunar eclipse finder takes the
 // settings' bodyRadius instead), km.
 constexpr double kMoonRadius = 1736.6;

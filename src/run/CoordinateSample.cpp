@@ -8,6 +8,7 @@
 
 #include "astro/Angles.h"
 #include "astro/ApparentPlaces.h"
+#include "astro/Constants.h"
 #include "astro/DateText.h"
 #include "astro/Frames.h"
 #include "astro/Observer.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kAU = 149597870.691;  // km
 
 constexpr const char* kRaDecHeader =
     "Datum\tRA\tDekl\tMagn\tFas\tDiameter\tAvst. jorden (AU)\tAvst solen (AU)";
