@@ -66,10 +66,12 @@ void TrackPlanetData(RunState& s) {
         t.runMaxDist[i] = std::max(t.runMaxDist[i], s.bodyDist(i, kSun));
         t.runMinDist[i] = std::min(t.runMinDist[i], s.bodyDist(i, kSun));
     }
-    if (const auto body = PlanetFieldBody(s.desk->PlanetFieldText())) {
-        double ra = 0, dec = 0;
-        ApparentRaDec(s, *body, s.elapsedDays, ra, dec);
-        s.desk->SetField("txtRA", FormatRa(ra));
-        s.desk->SetField("txtDekl", FormatDec(dec));
-    }
+    if (const auto body = PlanetFieldBody(s.desk->PlanetFieldText())) ShowRaDec(s, *body);
+}
+
+void ShowRaDec(RunState& s, int body) {
+    double ra = 0, dec = 0;
+    ApparentRaDec(s, body, s.elapsedDays, ra, dec);
+    s.desk->SetField("txtRA", FormatRa(ra));
+    s.desk->SetField("txtDekl", FormatDec(dec));
 }

@@ -16,5 +16,9 @@ void SeedPlanetDataTrackers(RunState& s);
 void TrackRevolutions(RunState& s);
 
 // Main-loop step: bodySpeed and runMaxDist/runMinDist of bodies 2..antp,
-// then the apparent RA and Dec of the body in txtPlanet (txtRA, txtDekl).
+// then the apparent RA and Dec of the body in txtPlanet (ShowRaDec).
 void TrackPlanetData(RunState& s);
+
+// The apparent RA and Dec of the body at the current model time in the
+// window's fields txtRA and txtDekl.
+void ShowRaDec(RunState& s, int body);

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "astro/ApparentPlaces.h"
-#include "astro/RaDecText.h"
+#include "run/PlanetData.h"
 #include "run/RunIntegration.h"
 #include "run/WindowFigures.h"
 #include "text/NumberText.h"
@@ -20,10 +20,7 @@ void cmdStega_Click(RunState& s) {
 void txtPlanet_Change(RunState& s, std::string_view text) {
     const auto body = PlanetFieldBody(text);
     if (!body) return;
-    double ra = 0, dec = 0;
-    ApparentRaDec(s, *body, s.elapsedDays, ra, dec);
-    s.desk->SetField("txtRA", FormatRa(ra));
-    s.desk->SetField("txtDekl", FormatDec(dec));
+    ShowRaDec(s, *body);
     // A body above antp has no distances, hence no magnitude.
     s.desk->SetField("txtMag", *body > s.antp ? "" : FormatPattern(VisualMagnitude(s, *body), "#0.00"));
 }
