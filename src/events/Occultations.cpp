@@ -56,6 +56,14 @@ Vec3 Direction(const std::array<double, 3>& d) { return {d[0], d[1], d[2]}; }
 
 std::string Decimals1(double x) { return NumText(RoundHalfEven(x, 1)); }
 
+// The day of the stars' proper motion at model time T: the day of a 365-day
+// grid anchored at day 0 at or behind T in the run's direction. The stars'
+// directions are then a function of model time alone, and a run continued
+// from a snapshot sees the stars of one uninterrupted run.
+double ProperMotionDay(double T, double stepSeconds) {
+    return 365 * (stepSeconds > 0 ? std::floor(T / 365) : std::ceil(T / 365));
+}
+
 // The stars' directions moved by their proper motions to the years since
 // J2000.0 of model time T; the catalogue coordinates and cells stay.
 void RefreshProperMotion(RunState& s, double T) {
@@ -658,7 +666,7 @@ bool PrepareOccultationSearch(RunState& s) {
     const bool limbRead = ReadLunarLimbFile(s);
     // The catalogue gives the stars at J2000.0: their first move for proper
     // motion is due at the first search, then once a year.
-    s.occ.nextProperMotionDay = s.elapsedDays;
+    s.occ.nextProperMotionDay = std::numeric_limits<double>::quiet_NaN();
     return catalogueRead && limbRead;
 }
 
@@ -693,13 +701,13 @@ void FindOccultations(RunState& s) {
     RequireBarycentre(s);
     const double T = s.elapsedDays;
     OccultationTrackers& o = s.occ;
-    // Due once the run has passed the day in its own direction, wherever
-    // day 0 lies (a run from a snapshot may go back towards the epoch);
-    // the next one a year on from the last that came due.
-    const auto passed = [&](double day) { return (T - day) * s.stepSeconds > 0; };
-    if (passed(o.nextProperMotionDay)) {
-        while (passed(o.nextProperMotionDay)) o.nextProperMotionDay += 365 * Sgn(s.stepSeconds);
-        RefreshProperMotion(s, T);
+    // Due at the first search and whenever the run reaches the next grid
+    // day in its own direction, wherever day 0 lies (a run from a snapshot
+    // may go back towards the epoch).
+    if (std::isnan(o.nextProperMotionDay) || (T - o.nextProperMotionDay) * s.stepSeconds >= 0) {
+        const double day = ProperMotionDay(T, s.stepSeconds);
+        o.nextProperMotionDay = day + 365 * Sgn(s.stepSeconds);
+        RefreshProperMotion(s, day);
     }
     if (s.antp < kMoon) return;
 

@@ -24,8 +24,9 @@
 // run on half-loaded tables.
 [[nodiscard]] bool PrepareOccultationSearch(RunState& s);
 
-// Main-loop step (findOccultations, from outputStartDay on): once a year of
-// model time the stars' directions are moved for proper motion; then the
+// Main-loop step (findOccultations, from outputStartDay on): at the first
+// search and then once a year, on a 365-day grid of model time from day 0,
+// the stars' directions are moved for proper motion; then the
 // Moon and every later body in turn search their window for entries of the
 // star tables (stars and the planets after them in body order) that they
 // cover or uncover. Nothing is done for the search with fewer than three

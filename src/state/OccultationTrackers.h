@@ -30,10 +30,10 @@ struct PlanetEntryCell {
 };
 
 struct OccultationTrackers {
-    // Model time of the next proper-motion refresh of starDir, days; due
-    // when elapsedDays passes it in the direction of the run, then advanced
-    // by 365 days in that direction until it lies ahead again. Set by
-    // PrepareOccultationSearch to the run's start.
+    // Model time of the next proper-motion refresh of starDir, days: the
+    // next day of the 365-day grid from day 0 in the direction of the run,
+    // due when elapsedDays reaches it. NaN from PrepareOccultationSearch
+    // on: due at the first search.
     double nextProperMotionDay = 0;
     // Per planet b = 4..antp: (b, 1) and (b, 2) the right-ascension and
     // declination cell of its entry, (b, 3) its entry number.

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -186,19 +187,20 @@ TEST(FindOccultations, APlanetCoversAStarAcrossTwoWindows) {
     EXPECT_LT(hoursAfterEpoch(start), 1.5);
     EXPECT_GT(hoursAfterEpoch(end), 1.5);  // in another window than the start
 
-    // The stars were moved for proper motion at the first search, 6.67
-    // years after J2000.0, not a year later.
+    // The stars were moved for proper motion at the first search, to day 0,
+    // 6.67 years after J2000.0, not a year later.
     const auto& moved = s.stars.starDir[2];
     const auto catalogue = StarDirection(s, 90, 80);
     const double shift = AcosDeg(moved[0] * catalogue[0] + moved[1] * catalogue[1] + moved[2] * catalogue[2]) * 3600;
-    EXPECT_NEAR(shift, 5 * (s.epochJD + 1.0 / 24 - 2451545) / 365.25, 0.01);
+    EXPECT_NEAR(shift, 5 * (s.epochJD - 2451545) / 365.25, 1e-4);
 }
 
-// The yearly move for proper motion comes due in the run's own direction,
-// also for a run that goes back towards the epoch from a later day (from a
-// snapshot) or forward to it from an earlier one: first at the first
-// search, then not again within the year, then once a year on.
-TEST(FindOccultations, MovesTheStarsOnceAYearInEitherDirectionFromAnyDay) {
+// The stars hold their proper motion at the day of a 365-day grid from day
+// 0 at or behind the search in the run's own direction: the same from day
+// 0 and from a snapshot's day, also for a run that goes back towards the
+// epoch or forward to it, and moved again only when the run reaches the
+// next grid day.
+TEST(FindOccultations, MovesTheStarsOnAYearlyGridOfModelTimeInEitherDirection) {
     DefaultDataCopy dir;
     std::ofstream(dir.path() / "BSC/catalog.txt", std::ios::binary) << BscLine("1", 90, 80, 5) << "\n";
     RunState s;
@@ -210,19 +212,23 @@ TEST(FindOccultations, MovesTheStarsOnceAYearInEitherDirectionFromAnyDay) {
         const auto catalogue = StarDirection(s, 90, 80);
         return AcosDeg(moved[0] * catalogue[0] + moved[1] * catalogue[1] + moved[2] * catalogue[2]) * 3600;
     };
-    const auto expected = [&](double T) { return 5 * std::fabs(s.epochJD + T - 2451545) / 365.25; };
+    const auto expected = [&](double day) { return 5 * std::fabs(s.epochJD + day - 2451545) / 365.25; };
     struct Case {
         double start, step;  // days, seconds
+        double first, later;  // grid days of the search at the start and 370 days on
     };
-    for (const Case c : {Case{0, 3600}, Case{0, -3600}, Case{3650, -3600}, Case{-3650, 3600}}) {
+    for (const Case c : {Case{0, 3600, 0, 365}, Case{0, -3600, 0, -365}, Case{3700, -3600, 4015, 3650},
+                         Case{-3700, 3600, -4015, -3650}, Case{1000, 3600, 730, 1095}}) {
         SCOPED_TRACE(testing::Message() << "from day " << c.start << ", step " << c.step << " s");
         s.stepSeconds = c.step;
-        s.occ.nextProperMotionDay = c.start;  // as the run's preparation sets it
+        s.occ.nextProperMotionDay = std::numeric_limits<double>::quiet_NaN();  // as the run's preparation sets it
         const double dir = c.step > 0 ? 1 : -1;
         const double first = c.start + c.step / 86400;
-        EXPECT_NEAR(shiftAt(first), expected(first), 1e-3);
-        EXPECT_NEAR(shiftAt(first + 200 * dir), expected(first), 1e-3);
-        EXPECT_NEAR(shiftAt(first + 370 * dir), expected(first + 370 * dir), 1e-3);
+        EXPECT_NEAR(shiftAt(first), expected(c.first), 1e-4);
+        if (std::fmod(c.start, 365) == 0) {  // still within the first grid year
+            EXPECT_NEAR(shiftAt(first + 200 * dir), expected(c.first), 1e-4);
+        }
+        EXPECT_NEAR(shiftAt(first + 370 * dir), expected(c.later), 1e-4);
     }
 }
 

@@ -131,3 +131,24 @@ TEST(ChainedRuns, AnUnreadableSnapshotIsRefusedAndKept) {
     EXPECT_EQ(ReadAll(dir.path() / "PlanetPos.txt"), damaged);
     EXPECT_FALSE(fs::exists(dir.path() / "PosJor.txt"));
 }
+
+// An occultation search that goes on from a snapshot finds the events of one
+// uninterrupted run, to the last digit of every field: the stars keep the
+// proper motion of the same days of model time across the link.
+TEST(ChainedRuns, AnOccultationSearchGoesOnWithTheEventsOfOneRun) {
+    DefaultDataCopy chain, straight;
+    const std::vector<std::string> options{"--långtid",   "--ockultationer", "--koordinater=nej", "--planetdata=nej",
+                                           "--måndata=nej", "--skriv-måndata=nej"};
+    ASSERT_EQ(RunTo(chain, "2007-10-15", options).status, 0);
+    ASSERT_EQ(RunTo(chain, "2008-03-01", options).status, 0);
+    ASSERT_EQ(RunTo(straight, "2008-03-01", options).status, 0);
+    // Each run of the program writes its own header; the events follow it.
+    const auto events = [](const DefaultDataCopy& dir) {
+        std::vector<Fields> lines = FileLines(dir, "Ockultation.txt");
+        std::erase_if(lines, [](const Fields& f) { return f.size() != 16 || f[0] == "Datum/Tid"; });
+        return lines;
+    };
+    const std::vector<Fields> chained = events(chain), one = events(straight);
+    ASSERT_GT(one.size(), 200u);
+    EXPECT_EQ(chained, one);
+}
