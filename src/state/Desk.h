@@ -50,8 +50,8 @@ public:
 };
 
 // A desk that shows nothing: what a fresh run state talks to until a front
-// end installs its own.
-class SilentDesk final : public Desk {
+// end installs its own, and the base of a tool's desk that shows only some.
+class SilentDesk : public Desk {
 public:
     void ProcessEvents() override {}
     void ShowMessage(std::string_view, std::string_view, MessageIcon) override {}

@@ -32,19 +32,12 @@
 namespace {
 
 // The readers' message boxes on standard error; remembers that one was shown.
-class ToolDesk final : public Desk {
+class ToolDesk final : public SilentDesk {
 public:
-    void ProcessEvents() override {}
     void ShowMessage(std::string_view title, std::string_view text, MessageIcon) override {
         std::cerr << title << ": " << text << "\n";
         shown = true;
     }
-    void SetBusy(bool) override {}
-    void SetField(std::string_view, std::string_view) override {}
-    std::string PlanetFieldText() override { return {}; }
-    void DrawPicture(const std::vector<Disc>&) override {}
-    bool StopRequested() override { return false; }
-    void ShowScanProgress(int, int, double) override {}
 
     bool shown = false;
 };
