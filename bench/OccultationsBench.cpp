@@ -18,6 +18,7 @@
 #include "run/ReadSettings.h"
 #include "state/RunState.h"
 #include "support/DefaultData.h"
+#include "support/LoadedDialog.h"
 #include "ui/StartCommand.h"
 
 namespace {
@@ -28,8 +29,7 @@ double Run(const std::vector<std::string>& edits, bool occultations, const char*
     const DefaultDataCopy dir(edits);
     auto s = std::make_unique<RunState>();
     DialogChoices d;
-    Form_Load(*s, d, dir.settingsFile());
-    s->datapath = dir.prefix();
+    LoadDialog(dir, *s, d);
     s->eber = false;
     d.chkSkrivKoord = d.chkPlanetd = d.chkMånd = d.chkSkrivMåndata = false;
     d.chkOckult = occultations;

@@ -14,6 +14,7 @@
 
 #include "state/RunState.h"
 #include "support/DefaultData.h"
+#include "support/LoadedDialog.h"
 #include "text/TextFile.h"
 #include "ui/StartCommand.h"
 
@@ -30,8 +31,7 @@ void BM_OptimisationScan(benchmark::State& state) {
         out.close();
         auto s = std::make_unique<RunState>();
         DialogChoices d;
-        Form_Load(*s, d, dir.settingsFile());
-        s->datapath = dir.prefix();
+        LoadDialog(dir, *s, d);
         s->opt.threads = static_cast<int>(state.range(0));
         d.txtSlut = "2007-09-01";
         // The same work either way: no outputs, which side by side are off.

@@ -17,6 +17,7 @@
 
 #include "state/RunState.h"
 #include "support/DefaultData.h"
+#include "support/LoadedDialog.h"
 #include "text/OutputFiles.h"
 #include "ui/StartCommand.h"
 
@@ -39,8 +40,7 @@ Timed TimedRun(benchmark::State& state, Choose choose) {
     OutputFiles files;  // the front end's writer
     s->outputFiles = &files;
     DialogChoices d;
-    Form_Load(*s, d, dir.settingsFile());
-    s->datapath = dir.prefix();
+    LoadDialog(dir, *s, d);
     d.txtSlut = "2016-09-01";
     choose(*s, d);
     const auto start = std::chrono::steady_clock::now();

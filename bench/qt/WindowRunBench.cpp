@@ -17,6 +17,7 @@
 
 #include "run/SolarSystemPicture.h"
 #include "support/DefaultData.h"
+#include "support/LoadedDialog.h"
 #include "ui/StartCommand.h"
 #include "ui/cli/ConsoleDesk.h"
 #include "ui/qt/SettingsDialog.h"
@@ -45,8 +46,7 @@ double BatchYear() {
     ConsoleDesk desk(*s);
     s->desk = &desk;
     DialogChoices d;
-    Form_Load(*s, d, dir.settingsFile());
-    s->datapath = dir.prefix();
+    LoadDialog(dir, *s, d);
     d.txtSlut = kEnd;
     const auto start = std::chrono::steady_clock::now();
     cmdStart_Click(*s, d, [&s] { SizeSolarSystemPicture(*s, 1330); });

@@ -14,6 +14,7 @@
 #include "PolynomialMotion.h"
 #include "state/RunState.h"
 #include "support/DefaultData.h"
+#include "support/LoadedDialog.h"
 #include "support/RecordingDesk.h"
 #include "ui/StartCommand.h"
 
@@ -28,13 +29,8 @@ struct TenMinutes {
 };
 
 TenMinutes RunTenMinutes(std::string_view code) {
-    DefaultDataCopy dir({"metod=" + std::string(code), "t=60"});
-    RecordingDesk desk;
-    const auto s = std::make_unique<RunState>();
-    s->desk = &desk;
-    DialogChoices d;
-    Form_Load(*s, d, dir.settingsFile());
-    s->datapath = dir.prefix();
+    LoadedDialog program({"metod=" + std::string(code), "t=60"});
+    auto& [dir, desk, s, d] = program;
     d.chkSkrivKoord = false;
     d.txtSlut = "2006-09-01 00:10";
     EXPECT_FALSE(StartRefusal(*s, d)) << code;

@@ -25,6 +25,7 @@
 #include "run/ReadSettings.h"
 #include "run/RunIntegration.h"
 #include "support/DefaultData.h"
+#include "support/LoadedDialog.h"
 #include "support/RecordingDesk.h"
 #include "support/TabFields.h"
 #include "ui/StartCommand.h"
@@ -39,8 +40,7 @@ namespace {
 struct Program {
     Program(const std::string& end, bool occultations) {
         s->desk = &desk;
-        Form_Load(*s, d, dir.settingsFile());
-        s->datapath = dir.prefix();
+        LoadDialog(dir, *s, d);
         d.chkSkrivKoord = false;
         d.txtSlut = end;
         d.chkOckult = occultations;

@@ -16,6 +16,7 @@
 #include "run/PrepareRun.h"
 #include "run/ReadSettings.h"
 #include "support/DefaultData.h"
+#include "support/LoadedDialog.h"
 #include "support/RecordingDesk.h"
 #include "support/TabFields.h"
 #include "text/NumberText.h"
@@ -178,8 +179,7 @@ struct ShrunkRun {
     explicit ShrunkRun(const std::string& endDate, std::vector<std::string> edits = {})
         : dir(WithShrunkSchedules(std::move(edits))) {
         s->desk = &desk;
-        Form_Load(*s, d, dir.settingsFile());
-        s->datapath = dir.prefix();
+        LoadDialog(dir, *s, d);
         d.chkSkrivKoord = d.chkPlanetd = d.chkMånd = d.chkSkrivMåndata = false;
         d.chkSkrivBanelem = true;
         d.chkPlanetB[2] = true;

@@ -12,18 +12,14 @@
 
 #include "dynamics/Forces.h"
 #include "support/DefaultData.h"
+#include "support/LoadedDialog.h"
 #include "support/PositionFiles.h"
 #include "support/RecordingDesk.h"
 #include "ui/StartCommand.h"
 
 TEST(LongAccuracy, DefaultRunFollowsDe405ForOneYear) {
-    DefaultDataCopy dir;
-    RecordingDesk desk;
-    auto s = std::make_unique<RunState>();
-    s->desk = &desk;
-    DialogChoices d;
-    Form_Load(*s, d, dir.settingsFile());
-    s->datapath = dir.prefix();
+    LoadedDialog program;
+    auto& [dir, desk, s, d] = program;
     d.txtSlut = "2007-09-01";
     for (int body : {2, 3, 4, 7}) d.chkPlanet[static_cast<std::size_t>(body)] = true;
     d.chkSkrivKoord = true;

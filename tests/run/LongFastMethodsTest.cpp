@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "support/DefaultData.h"
+#include "support/LoadedDialog.h"
 #include "ui/StartCommand.h"
 
 namespace {
@@ -24,8 +25,7 @@ std::unique_ptr<RunState> TenYears(const std::vector<std::string>& settings) {
     const DefaultDataCopy dir(edits);
     auto s = std::make_unique<RunState>();
     DialogChoices d;
-    Form_Load(*s, d, dir.settingsFile());
-    s->datapath = dir.prefix();
+    LoadDialog(dir, *s, d);
     d.txtSlut = "2016-09-01";
     d.chkSkrivKoord = d.chkPlanetd = d.chkMånd = d.chkSkrivMåndata = false;
     EXPECT_EQ(cmdStart_Click(*s, d), StartResult::Ran);

@@ -12,12 +12,18 @@
 #include "support/RecordingDesk.h"
 #include "ui/StartCommand.h"
 
+// The settings dialog d loaded from dir's Tav.ini into s (Form_Load), with
+// dir as the data directory: how every start in a test's data copy begins.
+inline void LoadDialog(const DefaultDataCopy& dir, RunState& s, DialogChoices& d) {
+    Form_Load(s, d, dir.settingsFile());
+    s.datapath = dir.prefix();
+}
+
 struct LoadedDialog {
     // iniEdits: as DefaultDataCopy takes them ("metod=GJ8").
     explicit LoadedDialog(const std::vector<std::string>& iniEdits = {}) : dir(iniEdits) {
         s->desk = &desk;
-        Form_Load(*s, d, dir.settingsFile());
-        s->datapath = dir.prefix();
+        LoadDialog(dir, *s, d);
     }
     DefaultDataCopy dir;
     RecordingDesk desk;

@@ -16,6 +16,7 @@
 #include "dynamics/StepMethods.h"
 #include "support/DefaultData.h"
 #include "support/LineEdits.h"
+#include "support/LoadedDialog.h"
 #include "support/RecordingDesk.h"
 #include "text/TextFile.h"
 #include "ui/StartCommand.h"
@@ -32,8 +33,7 @@ std::vector<std::string> Link(const DefaultDataCopy& dir, const std::string& end
     auto s = std::make_unique<RunState>();
     s->desk = &desk;
     DialogChoices d;
-    Form_Load(*s, d, dir.settingsFile());
-    s->datapath = dir.prefix();
+    LoadDialog(dir, *s, d);
     d.chkLångtid = true;
     d.chkSkrivKoord = false;
     if (!presets) d.chkPlanetd = d.chkMånd = d.chkSkrivMåndata = false;

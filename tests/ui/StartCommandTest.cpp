@@ -13,6 +13,7 @@
 
 #include "state/ProgramEnd.h"
 #include "support/DefaultData.h"
+#include "support/LoadedDialog.h"
 #include "support/RecordingDesk.h"
 #include "text/OutputFiles.h"
 
@@ -30,8 +31,7 @@ std::vector<std::string> SixtySecondSteps(const std::vector<std::string>& iniEdi
 struct Program {
     explicit Program(const std::vector<std::string>& iniEdits = {}) : dir(SixtySecondSteps(iniEdits)) {
         s->desk = &desk;
-        Form_Load(*s, d, dir.settingsFile());
-        s->datapath = dir.prefix();
+        LoadDialog(dir, *s, d);
         d.chkSkrivKoord = false;
     }
     DefaultDataCopy dir;
