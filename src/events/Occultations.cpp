@@ -538,8 +538,9 @@ std::vector<Candidate> Candidates(const RunState& s, const BodySearch& b) {
     return out;
 }
 
-// The fine scan of the window [T - |h| + 1 s, T + |h|), forward in time
-// whatever the direction of the run.
+// The fine scan of the window [T - |h|, T + |h|), forward in time whatever
+// the direction of the run: the windows of consecutive steps meet, and
+// every moment of the run is in one of them.
 //
 // It moves only what it looks at: the planet entries among the candidates,
 // in a list of its own, each moment re-sorted into the order in which the
@@ -586,7 +587,7 @@ void ScanWindow(RunState& s, BodySearch& b) {
     };
 
     ScanMoment m;
-    for (double tau = -halfWindow + 1; tau < halfWindow;) {
+    for (double tau = -halfWindow; tau < halfWindow;) {
         m.previous = m.now;
         m.now.t = T + tau / 86400;
         const Vec3 site = ObserverAt(s, m.now.t);

@@ -4,7 +4,7 @@
 // The search compares angular distances on the sky directly. At every step
 // a screen takes, from the 5 x 3 one-degree cells of the star grid around
 // the body, the entries its disk could reach within the step's window
-// [T - |h| + 1 s, T + |h|) (h half the step); only when there is one does a
+// [T - |h|, T + |h|) (h half the step); only when there is one does a
 // fine scan step through the window, by the whole seconds of the estimated
 // time to the nearest contact and by 0.2 s within a second of one. Each
 // disappearance ("Start") and reappearance ("Slut") seen while the body is

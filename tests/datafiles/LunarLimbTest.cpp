@@ -85,9 +85,9 @@ TEST(ReadLunarLimbFile, AMissingFileOrSectionKeepsTheTable) {
     EXPECT_EQ(limb.Slot(21, 2, 2), 0);
 }
 
-TEST(ReadLunarLimbFile, ReadsTheBundledProfile) {
+TEST(ReadLunarLimbFile, ReadsTheSyntheticProfileOfTheTests) {
     RunState s;
-    s.datapath = kSource + "/data/";
+    s.datapath = kSource + "/tests/data/limb/";
     s.bodyRadius(3, 1) = kRadius;
     ASSERT_TRUE(ReadLunarLimbFile(s));
     const auto& t = s.limb.limbTable;

@@ -23,7 +23,6 @@ namespace fs = std::filesystem;
 namespace {
 
 constexpr double kEpochJD = 2453979.5;  // 2006-09-01 00:00 TT, model time 0
-constexpr double kStep = 60;            // seconds
 constexpr double kEndJD = 2454191.5;    // 2007-04-01
 // Seconds within which a contact agrees with the independent one: the two
 // Moons differ by about 2 arcseconds, a few seconds of time where the limb
@@ -69,13 +68,6 @@ double LineJD(const Fields& f) {
 // slowly, and an error of the Moon's place shifts the moment as much more.
 double Tolerance(const Fields& f) {
     return 1 + (kTolerance - 1) / std::max(std::fabs(std::cos(Number(f[11]) * M_PI / 180)), 0.05);
-}
-
-// A contact whose moment falls within the tolerance of the one second that
-// no window scans (each step scans [T - 29 s, T + 30 s)) may be missing.
-bool NearUnscannedSecond(double jd) {
-    const double second = std::fmod((jd - kEpochJD) * 86400, kStep);
-    return second > kStep / 2 - kTolerance && second < kStep / 2 + 1 + kTolerance;
 }
 
 // Too close to the limits of the Moon's or the Sun's altitude for the two
@@ -134,14 +126,14 @@ TEST_F(LongOccultations, FindsEveryContactWithinSecondsOfTheIndependentOne) {
     for (const Contact& c : contacts) {
         const Fields* f = Find(events, c);
         if (!f) {
-            EXPECT_TRUE(NearUnscannedSecond(c.jd) || AtVisibilityLimit(c))
+            EXPECT_TRUE(AtVisibilityLimit(c))
                 << "missing: " << c.event << " " << c.name << " " << JDToDateText(c.jd) << " TT";
             continue;
         }
         EXPECT_NEAR((LineJD(*f) - c.jd) * 86400, 0, Tolerance(*f)) << c.event << " " << c.name << " " << (*f)[0];
         ++checked;
     }
-    EXPECT_GE(checked, 35);  // the others fall at an unscanned second or a limit of visibility
+    EXPECT_GE(checked, 35);  // the others fall at a limit of visibility
     // And nothing that the independent list does not have.
     for (const Fields& f : events) {
         bool known = false;

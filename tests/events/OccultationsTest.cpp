@@ -19,6 +19,8 @@
 #include "astro/Angles.h"
 #include "astro/ApparentPlaces.h"
 #include "astro/DateText.h"
+#include "astro/Observer.h"
+#include "astro/Vec3.h"
 #include "astro/RaDecText.h"
 #include "datafiles/StarTables.h"
 #include "run/PrepareRun.h"
@@ -195,6 +197,66 @@ TEST(FindOccultations, APlanetCoversAStarAcrossTwoWindows) {
     EXPECT_NEAR(shift, 5 * (s.epochJD - 2451545) / 365.25, 1e-4);
 }
 
+// Every second of a step's window [T - |h|, T + |h|) is scanned: a star put
+// on the Moon's leading limb half a second after the window opens has its
+// "Start" there, at 60 s, 600 s and 3600 s steps and in a backward run, and
+// one put in the middle of the window has its "Start" as before.
+TEST(FindOccultations, ScansTheFirstSecondOfEveryWindow) {
+    DefaultDataCopy dir;
+    std::ofstream(dir.path() / "BSC/catalog.txt", std::ios::binary) << BscLine("1", 90, 80, 0) << "\n";
+    for (const double step : {60.0, 600.0, 3600.0, -3600.0}) {
+        SCOPED_TRACE(testing::Message() << "step " << step << " s");
+        fs::remove(dir.path() / "Ockultation.txt");
+        RunState s;
+        PrepareSearch(s, dir);
+        s.stepSeconds = step;
+        s.ockultminpalt = -90;
+        s.ockultmaxsalt = 90;
+        const double half = std::fabs(step) / 2;
+        // The star where the Moon's leading limb, seen from the site, is
+        // `seconds` after the step's moment T = 0.
+        const auto starOnLimbAt = [&](double seconds, const std::string& name) {
+            const double t = seconds / 86400;
+            ComputeObserverPosition(s, t);
+            const Vec3 site{s.obsX, s.obsY, s.obsZ};
+            const Vec3 p = ApparentVectorFrom(s, kMoon, t, site);
+            ComputeObserverPosition(s, t + 1.0 / 86400);
+            const Vec3 motion = ApparentVectorFrom(s, kMoon, t + 1.0 / 86400, {s.obsX, s.obsY, s.obsZ}) - p;
+            const Vec3 u = p / Length(p);
+            Vec3 w = motion - Dot(motion, u) * u;
+            w = w / Length(w);
+            const double sigma = DegToRad(Atan2Deg(s.bodyRadius(kMoon, 1), Length(p)));
+            double ra = 0, dec = 0;
+            RaDecOfVector(std::cos(sigma) * u + std::sin(sigma) * w, ra, dec);
+            StarTables& st = s.stars;
+            const std::int32_t entry = st.starCount + 1;
+            AddToStarGrid(st, ra, dec, entry);
+            st.starText.push_back({name, "", "5"});
+            st.starCoord.push_back({ra, dec, 0, 0, 0});
+            st.starDir.push_back(StarDirection(s, ra, dec));
+            st.starCount = entry;
+            return FormatDayOffset(s, t, "YYYY-MM-DD HH:MI:SS", "UT");
+        };
+        const std::string first = starOnLimbAt(-half + 0.5, "först");
+        const std::string middle = starOnLimbAt(half / 3, "mitt");
+        FindOccultations(s);
+        // Found at the first scan moment after the contact, within 0.2 s:
+        // the written second is the contact's or the next.
+        std::vector<Fields> starts;
+        std::vector<std::string> names;
+        for (const Fields& f : TabFileLines((dir.path() / "Ockultation.txt").string()))
+            if (f.size() > 2 && f[1] == "Start") {
+                starts.push_back(f);
+                names.push_back(f[2]);
+            }
+        ASSERT_EQ(names, (std::vector<std::string>{"först", "mitt"}));
+        for (const auto& [line, expected] : {std::pair{starts[0], first}, std::pair{starts[1], middle}}) {
+            const double late = (DateTextToJD(line[0]) - DateTextToJD(expected)) * 86400;
+            EXPECT_TRUE(late > -0.5 && late < 1.5) << line[0] << " against " << expected;
+        }
+    }
+}
+
 // The stars hold their proper motion at the day of a 365-day grid from day
 // 0 at or behind the search in the run's own direction: the same from day
 // 0 and from a snapshot's day, also for a run that goes back towards the
@@ -279,6 +341,7 @@ TEST(FindOccultations, TablesThatCannotBeReadWholeRefuseTheRun) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file + " " + c.with);
         DefaultDataCopy dir;
+        fs::copy_file(fs::path(TAV_SOURCE_DIR) / "tests/data/limb/Månradie.ini", dir.path() / "Månradie.ini");
         const fs::path file = dir.path() / c.file;
         if (c.replace.empty()) {
             fs::remove(file);
