@@ -83,6 +83,9 @@ RowRange RangeOf(Rows rows, const RunState& s) {
 
 struct LineKind {
     std::string_view label;
+    // The block version that added the line: a block of an older version
+    // has no such line.
+    int since;
     When when;
     Rows rows;
     void (*fields)(RunState& s, int index, Fields& f);
@@ -90,55 +93,55 @@ struct LineKind {
 
 // The lines after "Hör till" and "Metod", in the order they are written.
 constexpr LineKind kLines[] = {
-    {"DeltaT", When::Always, Rows::One, [](RunState& s, int, Fields& f) { Add(f, s.deltaTSeconds); }},
-    {"Ramuppdatering", When::Always, Rows::One, [](RunState& s, int, Fields& f) { Add(f, s.nextRefreshDay); }},
-    {"Orientering", When::Always, Rows::Entries,
+    {"DeltaT", 1, When::Always, Rows::One, [](RunState& s, int, Fields& f) { Add(f, s.deltaTSeconds); }},
+    {"Ramuppdatering", 1, When::Always, Rows::One, [](RunState& s, int, Fields& f) { Add(f, s.nextRefreshDay); }},
+    {"Orientering", 1, When::Always, Rows::Entries,
      [](RunState& s, int k, Fields& f) {
          for (std::array<double, 4>* entries : OrientationTable(s)) Add(f, (*entries)[static_cast<std::size_t>(k)]);
      }},
-    {"Nutation", When::Always, Rows::One,
+    {"Nutation", 1, When::Always, Rows::One,
      [](RunState& s, int, Fields& f) {
          Add(f, s.nutLon);
          Add(f, s.nutObl);
      }},
-    {"Barycentrum", When::Always, Rows::One,
+    {"Barycentrum", 1, When::Always, Rows::One,
      [](RunState& s, int, Fields& f) {
          for (double* x : {&s.baryPosX, &s.baryPosY, &s.baryPosZ, &s.baryVelX, &s.baryVelY, &s.baryVelZ}) Add(f, *x);
      }},
-    {"Acceleration", When::Always, Rows::Bodies,
+    {"Acceleration", 1, When::Always, Rows::Bodies,
      [](RunState& s, int i, Fields& f) {
          AddXyz(f, s.accX, s.accY, s.accZ, i);
          AddXyz(f, s.force.relAccX, s.force.relAccY, s.force.relAccZ, i);
      }},
-    {"Rest", When::Compensated, Rows::Bodies,
+    {"Rest", 1, When::Compensated, Rows::Bodies,
      [](RunState& s, int i, Fields& f) {
          StepperState& c = s.steps;
          AddXyz(f, c.posCarryX, c.posCarryY, c.posCarryZ, i);
          AddXyz(f, c.velCarryX, c.velCarryY, c.velCarryZ, i);
      }},
-    {"Månlagar", When::Always, Rows::One,
+    {"Månlagar", 1, When::Always, Rows::One,
      [](RunState& s, int, Fields& f) {
          for (double* x : {&s.koffunodma, &s.koffunodmb, &s.koffrotma, &s.koffrotmb}) Add(f, *x);
      }},
-    {"Nodpassager", When::Always, Rows::One,
+    {"Nodpassager", 1, When::Always, Rows::One,
      [](RunState& s, int, Fields& f) {
          LunarLawSamples& t = s.lunarLaws;
          f.push_back({.whole = &t.lunarNodeSampleCount, .first = 0, .last = kLunarNodeSampleRows});
          Add(f, t.prevNodeLong);
          Add(f, t.prevMoonLong);
      }},
-    {"Nodpassage", When::Always, Rows::NodePassages,
+    {"Nodpassage", 1, When::Always, Rows::NodePassages,
      [](RunState& s, int r, Fields& f) {
          for (int c = 1; c <= 3; ++c)
              Add(f, s.lunarLaws.lunarNodeSamples[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
      }},
-    {"Historik", When::History, Rows::Bodies,
+    {"Historik", 1, When::History, Rows::Bodies,
      [](RunState& s, int i, Fields& f) {
          MultistepState& m = s.ms;
          for (std::size_t slot = 0; slot < m.accHistX.size(); ++slot)
              AddXyz(f, m.accHistX[slot], m.accHistY[slot], m.accHistZ[slot], i);
      }},
-    {"Fönster", When::Window, Rows::Bodies,
+    {"Fönster", 1, When::Window, Rows::Bodies,
      [](RunState& s, int i, Fields& f) {
          GaussJacksonState& g = s.gj;
          for (int slot = 0; slot < kWindowPoints; ++slot) {
@@ -147,19 +150,19 @@ constexpr LineKind kLines[] = {
              Add(f, g.gjAccHistZ(slot, i));
          }
      }},
-    {"Summor", When::Window, Rows::Bodies,
+    {"Summor", 1, When::Window, Rows::Bodies,
      [](RunState& s, int i, Fields& f) {
          GaussJacksonState& g = s.gj;
          AddXyz(f, g.gjSum1X, g.gjSum1Y, g.gjSum1Z, i);
          AddXyz(f, g.gjSum2X, g.gjSum2Y, g.gjSum2Z, i);
      }},
-    {"Summarest", When::WindowCompensated, Rows::Bodies,
+    {"Summarest", 1, When::WindowCompensated, Rows::Bodies,
      [](RunState& s, int i, Fields& f) {
          GaussJacksonState& g = s.gj;
          AddXyz(f, g.gjCarry1X, g.gjCarry1Y, g.gjCarry1Z, i);
          AddXyz(f, g.gjCarry2X, g.gjCarry2Y, g.gjCarry2Z, i);
      }},
-    {"Solhastighet", When::Window, Rows::One,
+    {"Solhastighet", 1, When::Window, Rows::One,
      [](RunState& s, int, Fields& f) {
          GaussJacksonState& g = s.gj;
          for (double* x : {&g.gjSunVelX, &g.gjSunVelY, &g.gjSunVelZ}) Add(f, *x);
@@ -244,6 +247,17 @@ void ParseBlock(const std::vector<std::string>& lines, std::size_t n, Continuati
         return lines[n];
     };
 
+    // A block without a version line is of version 1, the first, which
+    // wrote none.
+    c.version = 1;
+    if (n + 1 < lines.size() && SplitFields(lines[n + 1], ';')[0] == "Version") {
+        c.version = WholeNumber(ParseNumber(LabelledLine(next(), "Version", 2)[1]), 1, 1 << 30, "Versionen");
+        if (c.version > kContinuationBlockVersion)
+            throw ValueError("Blocket är av version " + std::to_string(c.version) +
+                             ", som en nyare version av Tav har skrivit; den här läser version 1 till " +
+                             std::to_string(kContinuationBlockVersion));
+    }
+
     const auto identity = LabelledLine(next(), "Hör till", 8);
     c.method = std::string(KeyValue(identity[1], "metod"));
     c.stepSeconds = ParseNumber(KeyValue(identity[2], "t"));
@@ -264,6 +278,11 @@ void ParseBlock(const std::vector<std::string>& lines, std::size_t n, Continuati
     scratch->kompsumma = c.kompsumma;
     scratch->steps.memory = c.memory = MemoryOfLines(lines, n + 1);
     ForEachLine(*scratch, [&](const LineKind& kind, int index, const Fields& fields) {
+        if (kind.since > c.version) {
+            *lineNo = n + 2;
+            throw ValueError("Blocket är av version " + std::to_string(c.version) + " och har ingen rad " +
+                             std::string(kind.label) + ", som körningen behöver för att fortsätta exakt");
+        }
         const std::size_t indexFields = index >= 0 ? 1 : 0;
         const auto line = LabelledLine(next(), kind.label, 1 + indexFields + fields.size());
         if (index >= 0 && ParseNumber(line[1]) != index)
@@ -290,6 +309,7 @@ std::string SwitchText(bool on) { return on ? "j" : "n"; }
 
 std::string ContinuationBlockText(RunState& s) {
     std::string text = std::string(kContinuationBlockName) + "\r\n";
+    text += "Version;" + std::to_string(kContinuationBlockVersion) + "\r\n";
     text += "Hör till;metod=" + s.steps.runMethod + ";t=" + NumTextRoundTrip(s.stepSeconds) +
             ";antp=" + std::to_string(s.antp) + ";kompsumma=" + SwitchText(s.kompsumma) +
             ";relkorr=" + SwitchText(s.relkorr) + ";figurkorr=" + SwitchText(s.figurkorr) +

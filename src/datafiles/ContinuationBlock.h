@@ -8,6 +8,8 @@
 // needs to read back exactly; after its label, a line of several of a kind
 // carries its index (the body, the table entry, the row):
 //   Fortsättning                    the block's name
+//   Version;2                       the layout's version (absent in version
+//                                   1, the first)
 //   Hör till;metod=GJ8;t=3600;antp=14;kompsumma=j;relkorr=j;figurkorr=j;dag=…
 //                                   the run it belongs to: the code its
 //                                   method was set up under, the signed step
@@ -42,6 +44,13 @@
 //   Solhastighet;vx;vy;vz           gjSunVelX..Z
 // The multistep and Gauss-Jackson lines are those of the method
 // steps.memory names.
+//
+// Adding a line: a row of the table in ContinuationBlock.cpp, with the next
+// version as the version that added it, and kContinuationBlockVersion
+// raised to it. A block of an older version is read as that version wrote
+// it; when it lacks a line the run needs, it is let go as unreadable, with
+// the line it lacks, and the run starts afresh from the snapshot's lines.
+// A block of a newer version than the program's is let go likewise.
 #pragma once
 
 #include <cstddef>
@@ -52,6 +61,9 @@
 
 // The block's first line.
 inline constexpr const char* kContinuationBlockName = "Fortsättning";
+
+// The version of the block's layout this program writes.
+inline constexpr int kContinuationBlockVersion = 2;
 
 // A switch as the block writes it, in the settings file's form: "j" or "n".
 std::string SwitchText(bool on);

@@ -26,6 +26,10 @@ struct ContinuationState {
     // rad 47: …"). Default empty.
     std::string unreadable;
 
+    // Read: the version of the block's layout (1 for a block without a
+    // version line). Default 0.
+    int version = 0;
+
     // Read: the run the block belongs to. method is the code its method was
     // set up under (steps.runMethod), stepSeconds the signed step (s),
     // bodies its antp, day the model time it was written at (days); the

@@ -143,11 +143,38 @@ TEST(ContinuationBlock, TheFirstLinesNameTheBlockAndTheRunItBelongsTo) {
     SkrivPlanetPos(*MidChain(dir, desk, StepMemory::GaussJacksonWindow, true));
     const std::vector<std::string> lines = ReadTextLines((dir.path() / "PlanetPos.txt").string());
     EXPECT_EQ(lines[30], "Fortsättning");
-    EXPECT_EQ(lines[31], "Hör till;metod=GJ8;t=-3600;antp=14;kompsumma=j;relkorr=j;figurkorr=n;dag=9131,458333333334");
-    EXPECT_EQ(lines[32], "Metod;GJ8S;1");
-    EXPECT_EQ(lines[33].substr(0, 7), "DeltaT;");
-    EXPECT_EQ(lines[38].substr(0, 14), "Orientering;3;");
-    EXPECT_EQ(lines[41].substr(0, 15), "Acceleration;1;");
+    EXPECT_EQ(lines[31], "Version;" + std::to_string(kContinuationBlockVersion));
+    EXPECT_EQ(lines[32], "Hör till;metod=GJ8;t=-3600;antp=14;kompsumma=j;relkorr=j;figurkorr=n;dag=9131,458333333334");
+    EXPECT_EQ(lines[33], "Metod;GJ8S;1");
+    EXPECT_EQ(lines[34].substr(0, 7), "DeltaT;");
+    EXPECT_EQ(lines[39].substr(0, 14), "Orientering;3;");
+    EXPECT_EQ(lines[42].substr(0, 15), "Acceleration;1;");
+}
+
+// The first version of the block had no version line: such a block is
+// read as it was written, each value where the lines put it.
+TEST(ContinuationBlock, ABlockWithoutItsVersionLineIsReadAsTheFirstVersion) {
+    TempDir dir;
+    RecordingDesk desk;
+    const auto written = MidChain(dir, desk, StepMemory::GaussJacksonWindow, true);
+    SkrivPlanetPos(*written);
+    std::vector<std::string> lines = ReadTextLines((dir.path() / "PlanetPos.txt").string());
+    RunState now;
+    now.datapath = dir.prefix();
+    now.antp = 14;
+    ASSERT_EQ(LäsPlanetPos(now), SnapshotRead::Loaded);
+    EXPECT_EQ(now.continuation.version, kContinuationBlockVersion);
+
+    lines.erase(lines.begin() + 31);
+    dir.Write("PlanetPos.txt", JoinedLines(lines));
+    RunState first;
+    first.datapath = dir.prefix();
+    first.antp = 14;
+    ASSERT_EQ(LäsPlanetPos(first), SnapshotRead::Loaded);
+    ASSERT_EQ(first.continuation.block, Block::Read) << first.continuation.unreadable;
+    EXPECT_EQ(first.continuation.version, 1);
+    EXPECT_EQ(first.continuation.currentMethod, "GJ8S");
+    EXPECT_EQ(first.continuation.values, now.continuation.values);
 }
 
 // A damaged block keeps the snapshot's lines loading; the block is let go
@@ -165,23 +192,26 @@ TEST(ContinuationBlock, ADamagedBlockIsNamedByItsLineAndTheLinesStillLoad) {
         const char* says;
     };
     const std::vector<Case> cases{
-        {"a switch that is no switch", with(32, lines[31].substr(0, lines[31].find("kompsumma=")) +
+        {"a switch that is no switch", with(33, lines[32].substr(0, lines[32].find("kompsumma=")) +
                                                     "kompsumma=ja;relkorr=j;figurkorr=n;dag=1"),
-         32, "j eller n"},
-        {"a key out of place", with(32, "Hör till;t=1;metod=GJ8;antp=14;kompsumma=j;relkorr=j;figurkorr=n;dag=1"), 32,
+         33, "j eller n"},
+        {"a key out of place", with(33, "Hör till;t=1;metod=GJ8;antp=14;kompsumma=j;relkorr=j;figurkorr=n;dag=1"), 33,
          "metod="},
-        {"antp out of range", with(32, "Hör till;metod=GJ8;t=1;antp=21;kompsumma=j;relkorr=j;figurkorr=n;dag=1"), 32,
+        {"antp out of range", with(33, "Hör till;metod=GJ8;t=1;antp=21;kompsumma=j;relkorr=j;figurkorr=n;dag=1"), 33,
          "heltal 1 till 20"},
         {"a line missing", JoinedLines([&] {
              std::vector<std::string> v = lines;
-             v.erase(v.begin() + 35);
+             v.erase(v.begin() + 36);
              return v;
          }()),
-         36, "Orientering"},
-        {"a body out of order", with(42, "Acceleration;2;1;2;3;4;5;6"), 42, "numret 1"},
-        {"a short line", with(42, "Acceleration;1;1;2;3;4;5"), 42, "7 fält, inte 8"},
-        {"a field that is no number", with(42, "Acceleration;1;1;2;x;4;5;6"), 42, "\"x\""},
-        {"a node count that is no count", with(57, "Nodpassager;2,5;0;0"), 57, "heltal 0 till 2000"},
+         37, "Orientering"},
+        {"a body out of order", with(43, "Acceleration;2;1;2;3;4;5;6"), 43, "numret 1"},
+        {"a short line", with(43, "Acceleration;1;1;2;3;4;5"), 43, "7 fält, inte 8"},
+        {"a field that is no number", with(43, "Acceleration;1;1;2;x;4;5;6"), 43, "\"x\""},
+        {"a node count that is no count", with(58, "Nodpassager;2,5;0;0"), 58, "heltal 0 till 2000"},
+        {"a version not yet written", with(32, "Version;" + std::to_string(kContinuationBlockVersion + 1)), 32,
+         "nyare version av Tav"},
+        {"a version that is no version", with(32, "Version;0"), 32, "heltal 1 till"},
         {"the file ends inside", JoinedLines({lines.begin(), lines.end() - 1}), lines.size(), "slutar"},
         {"a line after it", JoinedLines([&] {
              std::vector<std::string> v = lines;

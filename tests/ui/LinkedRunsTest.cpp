@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "datafiles/ContinuationBlock.h"
 #include "dynamics/StepMethods.h"
 #include "support/DefaultData.h"
 #include "support/LineEdits.h"
@@ -90,6 +91,21 @@ TEST(LinkedRuns, EveryMethodsChainOfTwoLinksIsTheUninterruptedRunBitForBit) {
     }
 }
 
+// A snapshot of the first version of the block, which had no version line,
+// continues exactly while the lines of that version are all a run needs.
+TEST(LinkedRuns, ABlockOfTheFirstVersionContinuesTheRunBitForBit) {
+    DefaultDataCopy chain, straight;
+    EXPECT_TRUE(Link(chain, kForward.link).empty());
+    std::vector<std::string> lines = ReadTextLines((chain.path() / "PlanetPos.txt").string());
+    const auto version = std::find(lines.begin(), lines.end(), "Version;" + std::to_string(kContinuationBlockVersion));
+    ASSERT_NE(version, lines.end());
+    lines.erase(version);
+    std::ofstream(chain.path() / "PlanetPos.txt", std::ios::binary) << JoinedLines(lines);
+    EXPECT_TRUE(Link(chain, kForward.end).empty());
+    EXPECT_TRUE(Link(straight, kForward.end).empty());
+    EXPECT_EQ(Snapshot(chain), Snapshot(straight));
+}
+
 // An older snapshot has no block; a block of another method does not fit.
 // Either way the run goes on from the snapshot's lines, the same run in
 // both cases, and says why; its own snapshot has a block again.
@@ -109,7 +125,9 @@ TEST(LinkedRuns, ASnapshotWithoutItsBlockOrWithAnotherRunsBlockContinuesFromItsL
     EXPECT_NE(otherSaid[0].find("metod YO6 i blocket, GJ8 i körningen"), std::string::npos) << otherSaid[0];
 
     EXPECT_EQ(Snapshot(old), Snapshot(other));
-    EXPECT_NE(Snapshot(old).find("Fortsättning\r\nHör till;metod=GJ8;"), std::string::npos);
+    EXPECT_NE(Snapshot(old).find("Fortsättning\r\nVersion;" + std::to_string(kContinuationBlockVersion) +
+                                 "\r\nHör till;metod=GJ8;"),
+              std::string::npos);
     EXPECT_NE(Snapshot(old).substr(0, lines.size()), lines);
 }
 
