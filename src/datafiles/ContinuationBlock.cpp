@@ -10,61 +10,19 @@
 
 #include "astro/Frames.h"
 #include "datafiles/ReadError.h"
+#include "dynamics/StepMethods.h"
 #include "text/NumberText.h"
 #include "text/TextFile.h"
 
 namespace {
 
-// The Gauss-Jackson window points j = -4..4 in their slots 0..8.
-constexpr int kWindowPoints = 9;
 // More start-up calls than any method's start-up makes (the longest, the
 // eighth-order multistep methods', makes 7).
 constexpr int kMaxStartUpCalls = 64;
 
-// A number of the run state that a line holds: a double, or a count kept
-// as an int, which reads back only as a whole number from first to last.
-struct Field {
-    double* real = nullptr;
-    int* whole = nullptr;
-    int first = 0, last = 0;
-};
-using Fields = std::vector<Field>;
-
-void Add(Fields& f, double& x) { f.push_back({.real = &x}); }
-
-void AddXyz(Fields& f, PerBody<double>& x, PerBody<double>& y, PerBody<double>& z, int i) {
-    Add(f, x[i]);
-    Add(f, y[i]);
-    Add(f, z[i]);
-}
-
-// The runs whose block holds a kind of line.
-enum class When {
-    Always,
-    Compensated,        // kompsumma
-    History,            // a multistep method
-    Window,             // a Gauss-Jackson method
-    WindowCompensated,  // a Gauss-Jackson method with kompsumma
-};
-
-bool Holds(When when, const RunState& s) {
-    switch (when) {
-        case When::Always: return true;
-        case When::Compensated: return s.kompsumma;
-        case When::History: return s.steps.memory == StepMemory::AccelerationHistory;
-        case When::Window: return s.steps.memory == StepMemory::GaussJacksonWindow;
-        case When::WindowCompensated: return s.steps.memory == StepMemory::GaussJacksonWindow && s.kompsumma;
-    }
-    return false;
-}
-
-// How many lines of a kind there are, and the index each carries.
-enum class Rows {
-    One,           // one line, no index
-    Entries,       // the orientation table's entries 0..3
-    Bodies,        // bodies 1..antp
-    NodePassages,  // the Moon's node sample rows 0..lunarNodeSampleCount
-};
+using Field = ContinuationField;
+using Fields = ContinuationFields;
+using Rows = ContinuationRows;
 
 struct RowRange {
     int first, last;
@@ -81,91 +39,51 @@ RowRange RangeOf(Rows rows, const RunState& s) {
     return {0, -1, false};
 }
 
-struct LineKind {
-    std::string_view label;
-    // The block version that added the line: a block of an older version
-    // has no such line.
-    int since;
-    When when;
-    Rows rows;
-    void (*fields)(RunState& s, int index, Fields& f);
-};
-
-// The lines after "Hör till" and "Metod", in the order they are written.
-constexpr LineKind kLines[] = {
-    {"DeltaT", 1, When::Always, Rows::One, [](RunState& s, int, Fields& f) { Add(f, s.deltaTSeconds); }},
-    {"Ramuppdatering", 1, When::Always, Rows::One, [](RunState& s, int, Fields& f) { Add(f, s.nextRefreshDay); }},
-    {"Orientering", 1, When::Always, Rows::Entries,
+// The lines after "Hör till" and "Metod" that every run writes, in the
+// order they are written; the lines of the step method's memory
+// (steps.memory) follow them.
+constexpr ContinuationLine kLines[] = {
+    {"DeltaT", 1, false, Rows::One, [](RunState& s, int, Fields& f) { Carry(f, s.deltaTSeconds); }},
+    {"Ramuppdatering", 1, false, Rows::One, [](RunState& s, int, Fields& f) { Carry(f, s.nextRefreshDay); }},
+    {"Orientering", 1, false, Rows::Entries,
      [](RunState& s, int k, Fields& f) {
-         for (std::array<double, 4>* entries : OrientationTable(s)) Add(f, (*entries)[static_cast<std::size_t>(k)]);
+         for (std::array<double, 4>* entries : OrientationTable(s)) Carry(f, (*entries)[static_cast<std::size_t>(k)]);
      }},
-    {"Nutation", 1, When::Always, Rows::One,
+    {"Nutation", 1, false, Rows::One,
      [](RunState& s, int, Fields& f) {
-         Add(f, s.nutLon);
-         Add(f, s.nutObl);
+         Carry(f, s.nutLon);
+         Carry(f, s.nutObl);
      }},
-    {"Barycentrum", 1, When::Always, Rows::One,
+    {"Barycentrum", 1, false, Rows::One,
      [](RunState& s, int, Fields& f) {
-         for (double* x : {&s.baryPosX, &s.baryPosY, &s.baryPosZ, &s.baryVelX, &s.baryVelY, &s.baryVelZ}) Add(f, *x);
+         for (double* x : {&s.baryPosX, &s.baryPosY, &s.baryPosZ, &s.baryVelX, &s.baryVelY, &s.baryVelZ}) Carry(f, *x);
      }},
-    {"Acceleration", 1, When::Always, Rows::Bodies,
+    {"Acceleration", 1, false, Rows::Bodies,
      [](RunState& s, int i, Fields& f) {
-         AddXyz(f, s.accX, s.accY, s.accZ, i);
-         AddXyz(f, s.force.relAccX, s.force.relAccY, s.force.relAccZ, i);
+         CarryXyz(f, s.accX, s.accY, s.accZ, i);
+         CarryXyz(f, s.force.relAccX, s.force.relAccY, s.force.relAccZ, i);
      }},
-    {"Rest", 1, When::Compensated, Rows::Bodies,
+    {"Rest", 1, true, Rows::Bodies,
      [](RunState& s, int i, Fields& f) {
          StepperState& c = s.steps;
-         AddXyz(f, c.posCarryX, c.posCarryY, c.posCarryZ, i);
-         AddXyz(f, c.velCarryX, c.velCarryY, c.velCarryZ, i);
+         CarryXyz(f, c.posCarryX, c.posCarryY, c.posCarryZ, i);
+         CarryXyz(f, c.velCarryX, c.velCarryY, c.velCarryZ, i);
      }},
-    {"Månlagar", 1, When::Always, Rows::One,
+    {"Månlagar", 1, false, Rows::One,
      [](RunState& s, int, Fields& f) {
-         for (double* x : {&s.koffunodma, &s.koffunodmb, &s.koffrotma, &s.koffrotmb}) Add(f, *x);
+         for (double* x : {&s.koffunodma, &s.koffunodmb, &s.koffrotma, &s.koffrotmb}) Carry(f, *x);
      }},
-    {"Nodpassager", 1, When::Always, Rows::One,
+    {"Nodpassager", 1, false, Rows::One,
      [](RunState& s, int, Fields& f) {
          LunarLawSamples& t = s.lunarLaws;
          f.push_back({.whole = &t.lunarNodeSampleCount, .first = 0, .last = kLunarNodeSampleRows});
-         Add(f, t.prevNodeLong);
-         Add(f, t.prevMoonLong);
+         Carry(f, t.prevNodeLong);
+         Carry(f, t.prevMoonLong);
      }},
-    {"Nodpassage", 1, When::Always, Rows::NodePassages,
+    {"Nodpassage", 1, false, Rows::NodePassages,
      [](RunState& s, int r, Fields& f) {
          for (int c = 1; c <= 3; ++c)
-             Add(f, s.lunarLaws.lunarNodeSamples[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
-     }},
-    {"Historik", 1, When::History, Rows::Bodies,
-     [](RunState& s, int i, Fields& f) {
-         MultistepState& m = s.ms;
-         for (std::size_t slot = 0; slot < m.accHistX.size(); ++slot)
-             AddXyz(f, m.accHistX[slot], m.accHistY[slot], m.accHistZ[slot], i);
-     }},
-    {"Fönster", 1, When::Window, Rows::Bodies,
-     [](RunState& s, int i, Fields& f) {
-         GaussJacksonState& g = s.gj;
-         for (int slot = 0; slot < kWindowPoints; ++slot) {
-             Add(f, g.gjAccHistX(slot, i));
-             Add(f, g.gjAccHistY(slot, i));
-             Add(f, g.gjAccHistZ(slot, i));
-         }
-     }},
-    {"Summor", 1, When::Window, Rows::Bodies,
-     [](RunState& s, int i, Fields& f) {
-         GaussJacksonState& g = s.gj;
-         AddXyz(f, g.gjSum1X, g.gjSum1Y, g.gjSum1Z, i);
-         AddXyz(f, g.gjSum2X, g.gjSum2Y, g.gjSum2Z, i);
-     }},
-    {"Summarest", 1, When::WindowCompensated, Rows::Bodies,
-     [](RunState& s, int i, Fields& f) {
-         GaussJacksonState& g = s.gj;
-         AddXyz(f, g.gjCarry1X, g.gjCarry1Y, g.gjCarry1Z, i);
-         AddXyz(f, g.gjCarry2X, g.gjCarry2Y, g.gjCarry2Z, i);
-     }},
-    {"Solhastighet", 1, When::Window, Rows::One,
-     [](RunState& s, int, Fields& f) {
-         GaussJacksonState& g = s.gj;
-         for (double* x : {&g.gjSunVelX, &g.gjSunVelY, &g.gjSunVelZ}) Add(f, *x);
+             Carry(f, s.lunarLaws.lunarNodeSamples[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
      }},
 };
 
@@ -174,20 +92,22 @@ constexpr LineKind kLines[] = {
 // the number of the lines after it (the node samples in use).
 template <class Visit>
 void ForEachLine(RunState& s, Visit visit) {
-    for (const LineKind& kind : kLines) {
-        if (!Holds(kind.when, s)) continue;
-        const RowRange range = RangeOf(kind.rows, s);
-        for (int index = range.first; index <= range.last; ++index) {
-            Fields fields;
-            kind.fields(s, index, fields);
-            visit(kind, range.indexed ? index : -1, fields);
+    for (const ContinuationLines lines : {ContinuationLines(kLines), s.steps.memory}) {
+        for (const ContinuationLine& kind : lines) {
+            if (kind.compensatedOnly && !s.kompsumma) continue;
+            const RowRange range = RangeOf(kind.rows, s);
+            for (int index = range.first; index <= range.last; ++index) {
+                Fields fields;
+                kind.fields(s, index, fields);
+                visit(kind, range.indexed ? index : -1, fields);
+            }
         }
     }
 }
 
 // The label and, for a line of several, the index: how a person finds the
 // line in the file.
-std::string LineName(const LineKind& kind, int index) {
+std::string LineName(const ContinuationLine& kind, int index) {
     std::string name(kind.label);
     if (index >= 0) name.append(1, ' ').append(std::to_string(index));
     return name;
@@ -223,20 +143,6 @@ std::vector<std::string_view> LabelledLine(std::string_view line, std::string_vi
 
 bool Blank(const std::string& line) { return TrimBlanks(line).empty(); }
 
-// The memory of the step method whose lines the block holds, by the label
-// of the first of them.
-StepMemory MemoryOfLines(const std::vector<std::string>& lines, std::size_t from) {
-    for (std::size_t n = from; n < lines.size(); ++n) {
-        const std::string_view label = SplitFields(lines[n], ';')[0];
-        for (const LineKind& kind : kLines) {
-            if (kind.label != label) continue;
-            if (kind.when == When::History) return StepMemory::AccelerationHistory;
-            if (kind.when == When::Window) return StepMemory::GaussJacksonWindow;
-        }
-    }
-    return StepMemory::None;
-}
-
 // Reads the block whose name line is lines[n] into c, *lineNo following
 // the line being read (from 1).
 void ParseBlock(const std::vector<std::string>& lines, std::size_t n, ContinuationState& c, std::size_t* lineNo) {
@@ -269,15 +175,17 @@ void ParseBlock(const std::vector<std::string>& lines, std::size_t n, Continuati
 
     const auto method = LabelledLine(next(), "Metod", 3);
     c.currentMethod = std::string(method[1]);
+    if (!RunsAs(c.method, c.currentMethod))
+        throw ValueError("Metoden " + c.currentMethod + " hör inte till en körning med metod=" + c.method);
     c.startupCount = WholeNumber(ParseNumber(method[2]), 0, kMaxStartUpCalls, "Startstegen");
 
     // The lines are read into a run state of their own, which the block's
-    // own counts decide: its antp, its kompsumma, its method's memory.
+    // own counts decide: its antp, its kompsumma, the memory of its method.
     const auto scratch = std::make_unique<RunState>();
     scratch->antp = c.bodies;
     scratch->kompsumma = c.kompsumma;
-    scratch->steps.memory = c.memory = MemoryOfLines(lines, n + 1);
-    ForEachLine(*scratch, [&](const LineKind& kind, int index, const Fields& fields) {
+    scratch->steps.memory = MemoryOf(FindStepMethod(c.method));
+    ForEachLine(*scratch, [&](const ContinuationLine& kind, int index, const Fields& fields) {
         if (kind.since > c.version) {
             *lineNo = n + 2;
             throw ValueError("Blocket är av version " + std::to_string(c.version) + " och har ingen rad " +
@@ -315,7 +223,7 @@ std::string ContinuationBlockText(RunState& s) {
             ";relkorr=" + SwitchText(s.relkorr) + ";figurkorr=" + SwitchText(s.figurkorr) +
             ";dag=" + NumTextRoundTrip(s.elapsedDays) + "\r\n";
     text += "Metod;" + s.metod + ";" + std::to_string(s.gj.startupCount) + "\r\n";
-    ForEachLine(s, [&](const LineKind& kind, int index, const Fields& fields) {
+    ForEachLine(s, [&](const ContinuationLine& kind, int index, const Fields& fields) {
         text += kind.label;
         if (index >= 0) text.append(1, ';').append(std::to_string(index));
         for (const Field& f : fields)
@@ -327,7 +235,7 @@ std::string ContinuationBlockText(RunState& s) {
 
 std::string FirstNonFiniteBlockValue(RunState& s) {
     std::string bad;
-    ForEachLine(s, [&](const LineKind& kind, int index, const Fields& fields) {
+    ForEachLine(s, [&](const ContinuationLine& kind, int index, const Fields& fields) {
         for (const Field& f : fields)
             if (bad.empty() && f.real && !std::isfinite(*f.real)) bad = LineName(kind, index);
     });
@@ -360,7 +268,7 @@ void ResumeContinuation(RunState& s) {
     s.metod = c.currentMethod;
     s.gj.startupCount = c.startupCount;
     std::size_t next = 0;
-    ForEachLine(s, [&](const LineKind&, int, const Fields& fields) {
+    ForEachLine(s, [&](const ContinuationLine&, int, const Fields& fields) {
         for (const Field& f : fields) {
             const double x = c.values[next++];
             if (f.real)

@@ -35,6 +35,8 @@
 //   Nodpassager;n;…                 the Moon's node samples in use, then
 //                                   prevNodeLong, prevMoonLong (degrees)
 //   Nodpassage;r;t;node;longitude   sample row r = 0..n
+// and then the lines of the step method's memory (steps.memory), which its
+// stepper describes beside it (dynamics/StepMethods.h):
 //   Historik;i;…                    multistep methods: accHistX..Z of slots
 //                                   0..7, slot by slot, x, y, z
 //   Fönster;i;…                     Gauss-Jackson: gjAccHistX..Z of window
@@ -42,12 +44,11 @@
 //   Summor;i;…                      gjSum1X..Z, gjSum2X..Z
 //   Summarest;i;…                   with kompsumma: gjCarry1X..Z, gjCarry2X..Z
 //   Solhastighet;vx;vy;vz           gjSunVelX..Z
-// The multistep and Gauss-Jackson lines are those of the method
-// steps.memory names.
 //
-// Adding a line: a row of the table in ContinuationBlock.cpp, with the next
-// version as the version that added it, and kContinuationBlockVersion
-// raised to it. A block of an older version is read as that version wrote
+// Adding a line: a row of the table in ContinuationBlock.cpp (or of the
+// method's memory, for what a step method remembers), with the next version
+// as the version that added it, and kContinuationBlockVersion raised to it.
+// A block of an older version is read as that version wrote
 // it; when it lacks a line the run needs, it is let go as unreadable, with
 // the line it lacks, and the run starts afresh from the snapshot's lines.
 // A block of a newer version than the program's is let go likewise.
@@ -88,6 +89,6 @@ ContinuationState ReadContinuationBlock(const std::vector<std::string>& lines, s
 // initialisation computed: metod, gj.startupCount and every field of the
 // lines above (the barycentre then is current), and clears continuation.
 // The block must belong to the run (ChooseContinuation): the same antp,
-// kompsumma and step memory, so that its lines are the ones the run would
-// write.
+// kompsumma and method (whose memory SetUpMethod has put in steps.memory),
+// so that its lines are the ones the run would write.
 void ResumeContinuation(RunState& s);

@@ -169,7 +169,41 @@ void StartUp(RunState& s) {
     s.elapsedDays = t0 + (3 * h) / 86400;
 }
 
+// The window points j = -4..4 in their slots 0..8.
+constexpr int kWindowPoints = 9;
+
+constexpr ContinuationLine kWindowLines[] = {
+    {"Fönster", 1, false, ContinuationRows::Bodies,
+     [](RunState& s, int i, ContinuationFields& f) {
+         GaussJacksonState& g = s.gj;
+         for (int slot = 0; slot < kWindowPoints; ++slot) {
+             Carry(f, g.gjAccHistX(slot, i));
+             Carry(f, g.gjAccHistY(slot, i));
+             Carry(f, g.gjAccHistZ(slot, i));
+         }
+     }},
+    {"Summor", 1, false, ContinuationRows::Bodies,
+     [](RunState& s, int i, ContinuationFields& f) {
+         GaussJacksonState& g = s.gj;
+         CarryXyz(f, g.gjSum1X, g.gjSum1Y, g.gjSum1Z, i);
+         CarryXyz(f, g.gjSum2X, g.gjSum2Y, g.gjSum2Z, i);
+     }},
+    {"Summarest", 1, true, ContinuationRows::Bodies,
+     [](RunState& s, int i, ContinuationFields& f) {
+         GaussJacksonState& g = s.gj;
+         CarryXyz(f, g.gjCarry1X, g.gjCarry1Y, g.gjCarry1Z, i);
+         CarryXyz(f, g.gjCarry2X, g.gjCarry2Y, g.gjCarry2Z, i);
+     }},
+    {"Solhastighet", 1, false, ContinuationRows::One,
+     [](RunState& s, int, ContinuationFields& f) {
+         GaussJacksonState& g = s.gj;
+         for (double* x : {&g.gjSunVelX, &g.gjSunVelY, &g.gjSunVelZ}) Carry(f, *x);
+     }},
+};
+
 }  // namespace
+
+ContinuationLines GaussJacksonMemory() { return kWindowLines; }
 
 void SetUpGaussJackson(RunState& s) {
     LoadCoefYO6(s);

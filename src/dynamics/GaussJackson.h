@@ -34,7 +34,15 @@
 // for orbit propagation, J. Astronaut. Sci. 52, 331.
 #pragma once
 
+#include "state/ContinuationLines.h"
 #include "state/RunState.h"
+
+// What a run of "GJ8" remembers between steps, as the snapshot's
+// continuation block carries it: the window's accelerations, the sums, with
+// kompsumma their carries, and the Sun's velocity in the frame of the sums.
+// The start-up's switch of metod to "GJ8S" and its count are the block's
+// "Metod" line.
+ContinuationLines GaussJacksonMemory();
 
 // Before the first step of a run: the YO6 set of the start-up steps, the
 // ordinate tables (LoadCoefGJ8) and startupCount 0.

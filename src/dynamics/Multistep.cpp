@@ -244,6 +244,21 @@ bool StartUpStep(RunState& s, const StartUp& m) {
 
 }  // namespace
 
+namespace {
+
+constexpr ContinuationLine kHistoryLines[] = {
+    {"Historik", 1, false, ContinuationRows::Bodies,
+     [](RunState& s, int i, ContinuationFields& f) {
+         MultistepState& m = s.ms;
+         for (std::size_t slot = 0; slot < m.accHistX.size(); ++slot)
+             CarryXyz(f, m.accHistX[slot], m.accHistY[slot], m.accHistZ[slot], i);
+     }},
+};
+
+}  // namespace
+
+ContinuationLines MultistepMemory() { return kHistoryLines; }
+
 void SetUpMultistep(RunState& s) {
     LoadCoefYO6(s);
     s.gj.startupCount = 0;

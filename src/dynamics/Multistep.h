@@ -30,7 +30,13 @@
 //    increment.
 #pragma once
 
+#include "state/ContinuationLines.h"
 #include "state/RunState.h"
+
+// What the four methods remember between steps, as the snapshot's
+// continuation block carries it: the acceleration history, every slot of
+// it (a run with fewer filled has startupCount to say so).
+ContinuationLines MultistepMemory();
 
 // Before the first step of a run: the YO6 set of the start-up steps, and
 // startupCount 0 (the history is empty).

@@ -7,10 +7,6 @@
 
 namespace {
 
-constexpr StepMemory kNone = StepMemory::None;
-constexpr StepMemory kHistory = StepMemory::AccelerationHistory;
-constexpr StepMemory kWindow = StepMemory::GaussJacksonWindow;
-
 // The exact degrees are those of an acceleration given as a function of time
 // alone: the Hermite stepper then sees no jerk and is the trapezoidal rule
 // with its end correction. Gauss-Jackson is exact two degrees beyond what
@@ -18,17 +14,17 @@ constexpr StepMemory kWindow = StepMemory::GaussJacksonWindow;
 constexpr StepMethod kStepMethods[] = {
     // code   step       set-up            half-   pair    start-up  first-call  starts  order  exact  memory
     //                                     kicked  tables  steps     steps       as             x, v
-    {"LF",    StepLF,    nullptr,           true,  false,  0,        1,          "",     2,     0, 1,  kNone},
-    {"YO4",   StepYO4,   LoadCoefYO4,       true,  false,  0,        1,          "",     4,     2, 3,  kNone},
-    {"YO6",   StepYO6,   LoadCoefYO6,       true,  false,  0,        1,          "",     6,     4, 5,  kNone},
-    {"YO8",   StepYO8,   LoadCoefYO8,       true,  false,  0,        1,          "",     8,     6, 7,  kNone},
-    {"HE4",   StepHE4,   nullptr,           false, true,   0,        1,          "",     4,     1, 1,  kNone},
-    {"MS4",   StepMS4,   SetUpMultistep,    false, false,  3,        1,          "",     4,     2, 3,  kHistory},
-    {"MS4C",  StepMS4C,  SetUpMultistep,    false, false,  3,        1,          "",     4,     2, 3,  kHistory},
-    {"MS8",   StepMS8,   SetUpMultistep,    false, false,  7,        1,          "",     8,     6, 7,  kHistory},
-    {"MS8C",  StepMS8C,  SetUpMultistep,    false, false,  7,        1,          "",     8,     6, 7,  kHistory},
-    {"GJ8",   StepGJ8,   SetUpGaussJackson, false, false,  4,        4,          "",     8,     8, 8,  kWindow},
-    {"GJ8S",  StepGJ8S,  nullptr,           false, false,  0,        1,          "GJ8",  8,     8, 8,  kWindow},
+    {"LF",    StepLF,    nullptr,           true,  false,  0,        1,          "",     2,     0, 1,  nullptr},
+    {"YO4",   StepYO4,   LoadCoefYO4,       true,  false,  0,        1,          "",     4,     2, 3,  nullptr},
+    {"YO6",   StepYO6,   LoadCoefYO6,       true,  false,  0,        1,          "",     6,     4, 5,  nullptr},
+    {"YO8",   StepYO8,   LoadCoefYO8,       true,  false,  0,        1,          "",     8,     6, 7,  nullptr},
+    {"HE4",   StepHE4,   nullptr,           false, true,   0,        1,          "",     4,     1, 1,  nullptr},
+    {"MS4",   StepMS4,   SetUpMultistep,    false, false,  3,        1,          "",     4,     2, 3,  MultistepMemory},
+    {"MS4C",  StepMS4C,  SetUpMultistep,    false, false,  3,        1,          "",     4,     2, 3,  MultistepMemory},
+    {"MS8",   StepMS8,   SetUpMultistep,    false, false,  7,        1,          "",     8,     6, 7,  MultistepMemory},
+    {"MS8C",  StepMS8C,  SetUpMultistep,    false, false,  7,        1,          "",     8,     6, 7,  MultistepMemory},
+    {"GJ8",   StepGJ8,   SetUpGaussJackson, false, false,  4,        4,          "",     8,     8, 8,  GaussJacksonMemory},
+    {"GJ8S",  StepGJ8S,  nullptr,           false, false,  0,        1,          "GJ8",  8,     8, 8,  GaussJacksonMemory},
 };
 
 }  // namespace
@@ -43,6 +39,13 @@ const StepMethod* FindStepMethod(std::string_view code) {
 
 const StepMethod* MethodOfRun(const RunState& s) { return FindStepMethod(UpperCaseCode(s.metod)); }
 
+ContinuationLines MemoryOf(const StepMethod* m) { return m && m->memory ? m->memory() : ContinuationLines(); }
+
+bool RunsAs(std::string_view runCode, std::string_view code) {
+    const StepMethod* m = FindStepMethod(code);
+    return code == runCode || (m && m->startsAs == runCode);
+}
+
 void StepWith(RunState& s, const StepMethod* m) {
     if (!m) return;
     s.steps.halfKicked = m->halfKicked;
@@ -56,7 +59,7 @@ void StepByMethod(RunState& s) { StepWith(s, MethodOfRun(s)); }
 void SetUpMethod(RunState& s) {
     const StepMethod* m = FindStepMethod(s.metod);
     s.steps.runMethod = s.metod;
-    s.steps.memory = m ? m->memory : StepMemory::None;
+    s.steps.memory = MemoryOf(m);
     if (m && m->setUp) m->setUp(s);
 }
 

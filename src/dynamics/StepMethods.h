@@ -3,7 +3,11 @@
 // checks and step count, the tests and the benchmarks.
 //
 // Adding a method is one entry here and one stepper file (its step procedure
-// and, when it needs one, its set-up).
+// and, when it needs one, its set-up). A method that remembers something
+// from one step to the next keeps it in a state header of its own and
+// describes it, beside its stepper, as the lines the snapshot's
+// continuation block carries (state/ContinuationLines.h), which its entry
+// names.
 #pragma once
 
 #include <span>
@@ -43,9 +47,13 @@ struct StepMethod {
     // which its positions, and its velocities, are exact to rounding.
     int exactPositionDegree;
     int exactVelocityDegree;
-    // What its steps remember beyond the state and its accelerations, which
-    // the snapshot's continuation block carries to the next run of a chain.
-    StepMemory memory;
+    // What its steps remember beyond the state and its accelerations: the
+    // lines of the snapshot's continuation block that carry it to the next
+    // run of a chain; null when it remembers nothing. The block's "Metod"
+    // line carries metod and the start-up count of every method, so the
+    // start-up's switch of code (a row whose startsAs is this code) needs
+    // no line of its own.
+    ContinuationLines (*memory)();
 };
 
 // Every method, in the order the settings file's documentation lists them.
@@ -53,6 +61,14 @@ std::span<const StepMethod> StepMethods();
 
 // The entry of exactly this code (case-sensitive), or null.
 const StepMethod* FindStepMethod(std::string_view code);
+
+// The memory lines of method m; none for a null m or a method without
+// memory.
+ContinuationLines MemoryOf(const StepMethod* m);
+
+// Whether metod may hold code during a run set up under runCode: the code
+// itself, or the one its start-up switches to ("GJ8S" in a "GJ8" run).
+bool RunsAs(std::string_view runCode, std::string_view code);
 
 // The entry of the upper-cased metod, or null for a code not in the table:
 // the main loop looks it up once per call. The Gauss-Jackson start-up
@@ -71,8 +87,8 @@ void StepByMethod(RunState& s);
 // Called once per run after the first force evaluation: the set-up of the
 // method whose code metod is exactly (case-sensitive); nothing for a code
 // without one or not in the table. stepPow2 and stepPow3 are the run
-// initialisation's. Notes the code and the method's memory in
-// steps.runMethod and steps.memory (None for a code not in the table).
+// initialisation's. Notes the code and the method's memory lines in
+// steps.runMethod and steps.memory (none for a code not in the table).
 void SetUpMethod(RunState& s);
 
 // A metod whose method cannot start by itself becomes the code it starts

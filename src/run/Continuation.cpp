@@ -5,7 +5,6 @@
 
 #include "datafiles/ContinuationBlock.h"
 #include "datafiles/PlanetPos.h"
-#include "dynamics/StepMethods.h"
 #include "text/AppendLine.h"
 #include "text/NumberText.h"
 
@@ -20,15 +19,6 @@ constexpr const char* kStartsAfresh =
 
 std::string StepText(double seconds) {
     return NumTextRoundTrip(seconds < 0 ? -seconds : seconds) + " s " + (seconds < 0 ? "bakåt" : "framåt");
-}
-
-std::string MemoryText(StepMemory memory) {
-    switch (memory) {
-        case StepMemory::None: return "inget";
-        case StepMemory::AccelerationHistory: return "flerstegsmetodens accelerationer";
-        case StepMemory::GaussJacksonWindow: return "Gauss–Jacksons fönster och summor";
-    }
-    return {};
 }
 
 // What differs between the block and the run, "key: in the block, in the
@@ -46,16 +36,6 @@ std::string Differences(const RunState& s) {
     differ(c.relkorr == s.relkorr, "relkorr", SwitchText(c.relkorr), SwitchText(s.relkorr));
     differ(c.figurkorr == s.figurkorr, "figurkorr", SwitchText(c.figurkorr), SwitchText(s.figurkorr));
     differ(c.day == s.elapsedDays, "dag", NumTextRoundTrip(c.day), NumTextRoundTrip(s.elapsedDays) + " (rad 1)");
-    if (items.empty()) {
-        // The same method by its code: the block must also hold its memory
-        // and go on with a code of the same method.
-        const StepMethod* run = FindStepMethod(s.metod);
-        const StepMethod* current = FindStepMethod(c.currentMethod);
-        const StepMemory needed = run ? run->memory : StepMemory::None;
-        if (!current || current->memory != needed || c.memory != needed)
-            items.push_back("stegmetodens minne " + MemoryText(c.memory) + " i blocket, " + MemoryText(needed) +
-                            " i körningen");
-    }
     std::string text;
     for (std::size_t k = 0; k < items.size(); ++k) text += (k > 0 ? "; " : "") + items[k];
     return text;

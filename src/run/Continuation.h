@@ -8,9 +8,8 @@
 // and direction are fixed, after PrepareRun. The block belongs to the run
 // when it was written by a run with the same method, signed step, antp,
 // kompsumma, relkorr and figurkorr, at the model time of the snapshot's
-// line 1, and carries the memory of that method: then continuation.resume
-// is set, and PrepareIntegrator puts the block into the run state.
-// Otherwise, when a snapshot was loaded, one message titled "LäsPlanetPos"
+// line 1: then continuation.resume is set, and PrepareIntegrator puts the
+// block into the run state. Otherwise, when a snapshot was loaded, one message titled "LäsPlanetPos"
 // says that the run starts afresh from the snapshot's lines, why (no block,
 // a block that cannot be read, or what differs) and what to do, and the
 // block is let go. An optimisation lets it go silently: its runs are

@@ -42,15 +42,15 @@ struct ContinuationState {
     bool figurkorr = false;
     double day = 0;
 
-    // Read: the memory of the step method the block carries, the method
-    // code to go on with (metod, "GJ8S" after a Gauss-Jackson start-up) and
-    // the start-up calls made (gj.startupCount). Default None, empty, 0.
-    StepMemory memory = StepMemory::None;
+    // Read: the method code to go on with (metod, "GJ8S" after a
+    // Gauss-Jackson start-up) and the start-up calls made
+    // (gj.startupCount). Default empty and 0.
     std::string currentMethod;
     int startupCount = 0;
 
     // Read: every other number of the block, in the order of its lines
-    // (datafiles/ContinuationBlock.h), as ResumeContinuation puts them
+    // (datafiles/ContinuationBlock.h), the lines of the memory of its
+    // method included, as ResumeContinuation puts them
     // back into the run state. Default empty.
     std::vector<double> values;
 

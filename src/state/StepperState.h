@@ -18,14 +18,9 @@
 #include <string>
 
 #include "state/BodyTable.h"
+#include "state/ContinuationLines.h"
 
 struct RunState;
-
-// What a step method remembers from one step to the next beyond the state
-// and its accelerations: nothing, the multistep acceleration history
-// (MultistepState), or the Gauss-Jackson window and sums
-// (GaussJacksonState). The snapshot's continuation block carries it.
-enum class StepMemory { None, AccelerationHistory, GaussJacksonWindow };
 
 struct StepperState {
     // Composition coefficients of the current method, entries 1..8 (entry 0
@@ -52,11 +47,12 @@ struct StepperState {
 
     // The method SetUpMethod set up for the current run: its code as metod
     // held it then ("GJ8" for a run chosen as GJ8 or GJ8S, which becomes
-    // "GJ8S" after its start-up), and what it remembers between steps. The
-    // snapshot's continuation block says it belongs to this method and
-    // carries that memory. Default empty and None: no method set up.
+    // "GJ8S" after its start-up), and the lines of the snapshot's
+    // continuation block that carry what it remembers between steps (the
+    // method's StepMethod::memory). The block says it belongs to this
+    // method and carries that memory. Default empty: no method set up.
     std::string runMethod;
-    StepMemory memory = StepMemory::None;
+    ContinuationLines memory;
 
     // With kompsumma, the rounding that the compensated updates of each
     // body's position (km) and velocity (km/s) have carried: the state is

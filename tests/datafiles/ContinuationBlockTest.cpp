@@ -10,10 +10,12 @@
 #include <cstring>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "astro/Frames.h"
 #include "datafiles/PlanetPos.h"
+#include "dynamics/StepMethods.h"
 #include "support/LineEdits.h"
 #include "support/RecordingDesk.h"
 #include "support/TempDir.h"
@@ -28,7 +30,7 @@ double Value(int k) { return std::ldexp(std::sqrt(2.0 + k), k % 60 - 30) * (k % 
 
 // A program in the middle of a chain: every field the block carries set to
 // a value of its own, with the memory, switches and method given.
-std::unique_ptr<RunState> MidChain(const TempDir& dir, RecordingDesk& desk, StepMemory memory, bool kompsumma) {
+std::unique_ptr<RunState> MidChain(const TempDir& dir, RecordingDesk& desk, std::string_view method, bool kompsumma) {
     auto s = std::make_unique<RunState>();
     RunState& r = *s;
     r.desk = &desk;
@@ -38,10 +40,11 @@ std::unique_ptr<RunState> MidChain(const TempDir& dir, RecordingDesk& desk, Step
     r.stepSeconds = -3600;
     r.kompsumma = kompsumma;
     r.relkorr = true;
-    r.steps.memory = memory;
-    r.steps.runMethod = memory == StepMemory::GaussJacksonWindow ? "GJ8" : "MS8C";
-    r.metod = memory == StepMemory::GaussJacksonWindow ? "GJ8S" : "MS8C";
-    r.gj.startupCount = memory == StepMemory::GaussJacksonWindow ? 1 : 7;
+    const bool gaussJackson = method == "GJ8";
+    r.steps.memory = MemoryOf(FindStepMethod(method));
+    r.steps.runMethod = method;
+    r.metod = gaussJackson ? "GJ8S" : method;
+    r.gj.startupCount = gaussJackson ? 1 : method == "MS8C" ? 7 : 0;
     int k = 0;
     r.deltaTSeconds = Value(++k);
     r.nextRefreshDay = Value(++k);
@@ -89,20 +92,19 @@ std::string File(const TempDir& dir) { return ReadAll(dir.path() / "PlanetPos.tx
 
 TEST(ContinuationBlock, WriteReadAndResumeRestoreEveryCarriedFieldBitForBit) {
     struct Case {
-        StepMemory memory;
+        std::string_view method;
         bool kompsumma;
     } const cases[] = {
-        {StepMemory::None, false},
-        {StepMemory::AccelerationHistory, true},
-        {StepMemory::GaussJacksonWindow, true},
-        {StepMemory::GaussJacksonWindow, false},
+        {"YO8", false},
+        {"MS8C", true},
+        {"GJ8", true},
+        {"GJ8", false},
     };
     for (const Case& c : cases) {
-        const std::string what = "memory " + std::to_string(static_cast<int>(c.memory)) + " kompsumma " +
-                                 std::to_string(c.kompsumma);
+        const std::string what = std::string(c.method) + " kompsumma " + std::to_string(c.kompsumma);
         TempDir dir;
         RecordingDesk desk;
-        const auto written = MidChain(dir, desk, c.memory, c.kompsumma);
+        const auto written = MidChain(dir, desk, c.method, c.kompsumma);
         SkrivPlanetPos(*written);
         ASSERT_TRUE(desk.messages.empty()) << desk.messages[0].text;
         const std::string file = File(dir);
@@ -128,8 +130,8 @@ TEST(ContinuationBlock, WriteReadAndResumeRestoreEveryCarriedFieldBitForBit) {
             << what;
         EXPECT_EQ(r->lunarLaws.lunarNodeSampleCount, 3) << what;
         EXPECT_EQ(SameBits(r->steps.velCarryX[5], written->steps.velCarryX[5]), c.kompsumma) << what;
-        const bool history = c.memory == StepMemory::AccelerationHistory;
-        const bool window = c.memory == StepMemory::GaussJacksonWindow;
+        const bool history = c.method == "MS8C";
+        const bool window = c.method == "GJ8";
         EXPECT_EQ(SameBits(r->ms.accHistZ[7][9], written->ms.accHistZ[7][9]), history) << what;
         EXPECT_EQ(SameBits(r->gj.gjAccHistX(8, 14), written->gj.gjAccHistX(8, 14)), window) << what;
         EXPECT_EQ(SameBits(r->gj.gjCarry1Z[1], written->gj.gjCarry1Z[1]), window && c.kompsumma) << what;
@@ -140,7 +142,7 @@ TEST(ContinuationBlock, WriteReadAndResumeRestoreEveryCarriedFieldBitForBit) {
 TEST(ContinuationBlock, TheFirstLinesNameTheBlockAndTheRunItBelongsTo) {
     TempDir dir;
     RecordingDesk desk;
-    SkrivPlanetPos(*MidChain(dir, desk, StepMemory::GaussJacksonWindow, true));
+    SkrivPlanetPos(*MidChain(dir, desk, "GJ8", true));
     const std::vector<std::string> lines = ReadTextLines((dir.path() / "PlanetPos.txt").string());
     EXPECT_EQ(lines[30], "Fortsättning");
     EXPECT_EQ(lines[31], "Version;" + std::to_string(kContinuationBlockVersion));
@@ -156,7 +158,7 @@ TEST(ContinuationBlock, TheFirstLinesNameTheBlockAndTheRunItBelongsTo) {
 TEST(ContinuationBlock, ABlockWithoutItsVersionLineIsReadAsTheFirstVersion) {
     TempDir dir;
     RecordingDesk desk;
-    const auto written = MidChain(dir, desk, StepMemory::GaussJacksonWindow, true);
+    const auto written = MidChain(dir, desk, "GJ8", true);
     SkrivPlanetPos(*written);
     std::vector<std::string> lines = ReadTextLines((dir.path() / "PlanetPos.txt").string());
     RunState now;
@@ -182,7 +184,7 @@ TEST(ContinuationBlock, ABlockWithoutItsVersionLineIsReadAsTheFirstVersion) {
 TEST(ContinuationBlock, ADamagedBlockIsNamedByItsLineAndTheLinesStillLoad) {
     TempDir dir;
     RecordingDesk desk;
-    SkrivPlanetPos(*MidChain(dir, desk, StepMemory::AccelerationHistory, false));
+    SkrivPlanetPos(*MidChain(dir, desk, "MS8C", false));
     const std::vector<std::string> lines = ReadTextLines((dir.path() / "PlanetPos.txt").string());
     const auto with = [&](std::size_t n, const std::string& text) { return WithLine(lines, n, text); };
     struct Case {
@@ -209,6 +211,8 @@ TEST(ContinuationBlock, ADamagedBlockIsNamedByItsLineAndTheLinesStillLoad) {
         {"a short line", with(43, "Acceleration;1;1;2;3;4;5"), 43, "7 fält, inte 8"},
         {"a field that is no number", with(43, "Acceleration;1;1;2;x;4;5;6"), 43, "\"x\""},
         {"a node count that is no count", with(58, "Nodpassager;2,5;0;0"), 58, "heltal 0 till 2000"},
+        {"a code of another method", with(34, "Metod;YO6;7"), 34, "hör inte till en körning med metod=MS8C"},
+        {"another method's memory", with(lines.size(), "Fönster;1;2;3"), lines.size(), "raden Historik"},
         {"a version not yet written", with(32, "Version;" + std::to_string(kContinuationBlockVersion + 1)), 32,
          "nyare version av Tav"},
         {"a version that is no version", with(32, "Version;0"), 32, "heltal 1 till"},
@@ -254,7 +258,7 @@ TEST(ContinuationBlock, ADamagedBlockIsNamedByItsLineAndTheLinesStillLoad) {
 TEST(ContinuationBlock, AValueThatIsNotFiniteKeepsThePreviousSnapshotAndNamesItsLine) {
     TempDir dir;
     RecordingDesk desk;
-    const auto s = MidChain(dir, desk, StepMemory::None, false);
+    const auto s = MidChain(dir, desk, "LF", false);
     SkrivPlanetPos(*s);
     const std::string previous = File(dir);
     s->force.relAccX[3] = std::nan("");

@@ -32,7 +32,6 @@ RunState MatchingRun(RecordingDesk& desk) {
     c.bodies = 14;
     c.kompsumma = c.relkorr = c.figurkorr = true;
     c.day = 3.5;
-    c.memory = StepMemory::GaussJacksonWindow;
     c.currentMethod = "GJ8S";
     c.startupCount = 1;
     c.values = {1, 2, 3};
@@ -64,10 +63,6 @@ TEST(ChooseContinuation, AnyOtherRunStartsAfreshFromTheLinesAndSaysWhy) {
         {"no relativity", [](RunState& s) { s.relkorr = false; }, "relkorr j i blocket, n"},
         {"no figures", [](RunState& s) { s.figurkorr = false; }, "figurkorr j i blocket, n"},
         {"lines of another moment", [](RunState& s) { s.elapsedDays = 4; }, "dag 3,5 i blocket, 4 (rad 1)"},
-        {"memory of another method", [](RunState& s) { s.continuation.memory = StepMemory::AccelerationHistory; },
-         "stegmetodens minne"},
-        {"a code of another method", [](RunState& s) { s.continuation.currentMethod = "YO6"; },
-         "stegmetodens minne"},
         {"no block", [](RunState& s) { s.continuation.block = Block::Absent; }, "inget fortsättningsblock"},
         {"a damaged block",
          [](RunState& s) {
