@@ -1,14 +1,14 @@
-// Initial states from the reference ephemeris tables (datafiles/VectorTable.h):
-// of the data lines of every body's file, the first whose field 0 is the
-// Julian Date initjd as a number. All files share one origin, which drops
-// out when the state is made heliocentric.
+// Initial states from the reference ephemeris tables, vector tables of JPL
+// Horizons (datafiles/HorizonsTable.h): of every body's file, the one record
+// whose Julian Date is initjd. All files share one origin, the solar-system
+// barycentre, which drops out when the state is made heliocentric.
 #include "datafiles/InitialStates.h"
 
 #include <cerrno>
-#include <string_view>
 #include <vector>
 
 #include "astro/Frames.h"
+#include "datafiles/HorizonsTable.h"
 #include "datafiles/ReadError.h"
 #include "datafiles/VectorTable.h"
 #include "state/ProgramEnd.h"
@@ -23,17 +23,8 @@ namespace {
     throw ProgramEnd{kInputRefused};
 }
 
-// Whether field 0 of a line is the Julian Date wanted.
-bool IsEpochLine(std::string_view field0, double epochJD) {
-    try {
-        return ParseNumber(field0) == epochJD;
-    } catch (const NumberFormatError&) {
-        return false;
-    }
-}
-
-// Position and velocity of body i from the first data line of its file
-// whose first field is the Julian Date initjd.
+// Position and velocity of body i from the one record of its file whose
+// Julian Date is initjd.
 void ReadBodyState(RunState& s, int i, double epochJD) {
     const std::string name = s.datapath + "JPL/" + VectorTableFileName(s, i);
     std::vector<std::string> lines;
@@ -44,21 +35,25 @@ void ReadBodyState(RunState& s, int i, double epochJD) {
         EndProgram(s, name + ": " + ErrorDescription(e));
     }
 
-    const auto [first, end] = VectorTableDataLines(lines);
-    for (std::size_t n = first; n < end; ++n) {
-        const auto fields = SplitFields(lines[n], ',');
-        if (!IsEpochLine(fields[0], epochJD)) continue;
-        StateVector v{};
-        try {
-            v = VectorTableState(fields);
-        } catch (const std::runtime_error& e) {
-            EndProgram(s, name + ", rad " + std::to_string(n + 1) + ": " + ErrorDescription(e));
-        }
-        SetStateVector(s, i, v);
-        return;
+    HorizonsHeader header;
+    try {
+        header = ReadHorizonsHeader(lines);
+    } catch (const ValueError& e) {
+        EndProgram(s, name + ": " + e.what());
     }
-    EndProgram(s, "Hittar inte data för planet: " + std::to_string(i) + " från " + s.initjd + " för " +
-                      s.bodyName(i, 1));
+    const std::vector<std::size_t> records = HorizonsRecordsAt(header, lines, epochJD);
+    if (records.empty())
+        EndProgram(s, "Hittar inte data för planet: " + std::to_string(i) + " från " + s.initjd + " för " +
+                          s.bodyName(i, 1));
+    const std::string place = name + ", rad " + std::to_string(records[0] + 1) + ": ";
+    if (records.size() > 1)
+        EndProgram(s, place + "juliansk dag " + s.initjd + " står också på rad " + std::to_string(records[1] + 1) +
+                          ": vilket tillstånd som gäller går inte att veta");
+    try {
+        SetStateVector(s, i, HorizonsState(header, lines, records[0]));
+    } catch (const std::runtime_error& e) {
+        EndProgram(s, place + ErrorDescription(e));
+    }
 }
 
 }  // namespace

@@ -186,8 +186,16 @@ TEST(RefusedInput, ReferenceFiles) {
     };
     ExpectRefused({
         {"the calendar field missing", Unchanged, {},
-         {"LäsInitdata: ", "JPL_Mars_2006.txt, rad ", ": Fält 1 är inget kalenderdatum"},
+         {"LäsInitdata: ", "JPL_Mars_2006.txt, rad ", ": raden har 11 fält, kolumnraden (rad 31) 12"},
          replaceLine("2453979.500000000, A.D. 2006-Sep-01 00:00:00.0000,", "2453979.500000000,")},
+        {"a calendar date that is not the Julian Date", Unchanged, {},
+         {"LäsInitdata: ", "JPL_Mars_2006.txt, rad ", ": kalenderdatumet \"A.D. 2006-Sep-02 00:00:00.0000\""},
+         replaceLine("2453979.500000000, A.D. 2006-Sep-01", "2453979.500000000, A.D. 2006-Sep-02")},
+        {"a table centred on the Sun", Unchanged, {},
+         {"LäsInitdata: ", "JPL_Mars_2006.txt: Center body name är \"Sun (10)\""},
+         replaceLine("Center body name: Solar System Barycenter (0)", "Center body name: Sun (10)")},
+        {"a table in unknown units", Unchanged, {}, {"JPL_Mars_2006.txt: Output units är \"AU-S\""},
+         replaceLine("Output units    : KM-S", "Output units    : AU-S")},
         {"the epoch's line only in the header", Unchanged, {},
          {"Hittar inte data för planet: 7 från 2453979.5 för Mars"},
          [mars](const fs::path& dir) {
