@@ -108,6 +108,11 @@ double DateTextToJD(std::string_view text) {
     }
 }
 
+DateTextRange DateTextYears() {
+    static const DateTextRange range{DateTextToJD("-999999-01-01"), DateTextToJD("1000000-01-01")};
+    return range;
+}
+
 std::string JDToDateText(double jd) {
     const double z = std::floor(jd + 0.5);
     const double f = jd + 0.5 - z;

@@ -38,6 +38,17 @@ inline double JDToDateValue(double jd) { return jd - kDateValueZeroJD; }
 // (the fields may carry decimals).
 double DateTextToJD(std::string_view text);
 
+// The dates the date texts write and read back to the second: the years
+// -999999 to 999999, as Julian Dates from the first moment of the first
+// year to the last moment of the last.
+struct DateTextRange {
+    double firstJD, lastJD;
+    bool Holds(double jd) const { return jd >= firstJD && jd <= lastJD; }
+};
+DateTextRange DateTextYears();
+// The range as messages name it.
+inline constexpr const char* kDateTextRangeText = "år -999999 till 999999";
+
 // Text "Y-MM-DD HH:MI:SS" of a Julian Date, seconds truncated.
 std::string JDToDateText(double jd);
 

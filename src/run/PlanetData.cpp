@@ -30,9 +30,11 @@ void RecordCrossing(RunState& s, int i) {
     }
     t.crossCount[i] = t.crossCount[i] + 1;
     t.crossLast[i] = crossing;
+    // A period is a length of time: a backward run shows it positive too.
     if (i == kEarth) {
-        s.desk->SetField("txtOTsen", NumText(t.crossLast[kEarth] - t.crossPrev[kEarth]));
-        s.desk->SetField("txtOT", NumText((t.crossLast[kEarth] - t.crossFirst[kEarth]) / t.crossCount[kEarth]));
+        s.desk->SetField("txtOTsen", NumText(std::fabs(t.crossLast[kEarth] - t.crossPrev[kEarth])));
+        s.desk->SetField("txtOT",
+                         NumText(std::fabs(t.crossLast[kEarth] - t.crossFirst[kEarth]) / t.crossCount[kEarth]));
     }
     t.crossPrev[i] = t.crossLast[i];
 }

@@ -5,6 +5,10 @@
 
 #include "state/RunState.h"
 
+// The most steps a run can make: beyond 2^53 a double no longer counts
+// steps one by one.
+inline constexpr double kMaxSteps = 9007199254740992.0;
+
 // Makes stepCount steps of stepSeconds (the count is read once). After each
 // step the state is re-centred on the Sun, elapsedDays advances (snapped to
 // a whole day when within 1e-6 days of one) and the enabled trackers and

@@ -277,12 +277,11 @@ std::string FormatPattern(double x, std::string_view patternText) {
         RoundToDecimals(d, p.maxDec);
         return FixedText(d, p.minInt, p.minDec, p.maxDec);
     }
+    // An exact zero has no exponent: its mantissa alone ("0").
+    if (d.digits.empty()) return FixedText(d, p.minInt, p.minDec, p.maxDec);
     // Mantissa with minInt integer digits: value = mantissa x 10^exponent.
-    int exponent = 0;
-    if (!d.digits.empty()) {
-        RoundDigits(d, p.minInt + p.maxDec);
-        exponent = d.pointPos - p.minInt;
-        d.pointPos = p.minInt;
-    }
+    RoundDigits(d, p.minInt + p.maxDec);
+    const int exponent = d.pointPos - p.minInt;
+    d.pointPos = p.minInt;
     return FixedText(d, p.minInt, p.minDec, p.maxDec) + ExponentText(exponent, p);
 }

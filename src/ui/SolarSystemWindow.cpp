@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "astro/ApparentPlaces.h"
+#include "astro/DateText.h"
 #include "run/PlanetData.h"
 #include "run/RunIntegration.h"
 #include "run/WindowFigures.h"
@@ -13,7 +14,17 @@ void cmdStega_Click(RunState& s) {
     // The window stays responsive during a run; a second run does not nest
     // inside the first.
     if (s.loop.runInProgress) return;
-    s.stepCount = RoundToInteger(std::fabs(s.outputInterval * 86400 / s.stepSeconds));
+    // The interval must end on a date the date text writes, in steps that
+    // can be counted.
+    const double steps = std::fabs(s.outputInterval * 86400 / s.stepSeconds);
+    if (!DateTextYears().Holds(s.epochJD + s.elapsedDays + s.outputInterval) || !(steps <= kMaxSteps)) {
+        s.desk->ShowMessage("Nästa",
+                            "Nästa intervall slutar utanför " + std::string(kDateTextRangeText) +
+                                ", de datum programmet skriver: körningen fortsätter inte.",
+                            MessageIcon::Information);
+        return;
+    }
+    s.stepCount = RoundToInteger(steps);
     RunIntegration(s);
 }
 

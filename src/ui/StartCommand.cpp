@@ -33,11 +33,12 @@ constexpr double kSyncSeconds = 63.862;
 
 bool ReadableDate(const std::string& text) {
     try {
-        return std::isfinite(DateTextToJD(text));
+        return DateTextYears().Holds(DateTextToJD(text));
     } catch (const DateTextError&) {
         return false;
     }
 }
+
 
 // The interval in days, unsigned, or nothing when the text is not a finite
 // number above 0.
@@ -52,6 +53,20 @@ std::optional<double> IntervalDays(const DialogChoices& d) {
     if (d.cboIntervall == "Timmar") return x / 24;
     if (d.cboIntervall == "År") return x * 365.25;
     return x;
+}
+
+// Every sample time of the run, and of a "Nästa" after it, must be a date
+// the date text writes: one interval beyond the end date stays inside the
+// range. Says the largest interval there is otherwise.
+std::optional<std::string> IntervalRangeRefusal(const RunState& s, double endJD, const DialogChoices& d) {
+    const double days = *IntervalDays(d);
+    const DateTextRange range = DateTextYears();
+    const double room = s.stepSeconds > 0 ? range.lastJD - endJD : endJD - range.firstJD;
+    if (days <= room) return std::nullopt;
+    const std::string unit = d.cboIntervall == "Timmar" ? "timmar" : d.cboIntervall == "År" ? "år" : "dagar";
+    return "Intervall " + d.txtIntervall + " " + unit + " är för långt: tiderna för utdata ska ligga inom " +
+           kDateTextRangeText + ", de datum programmet skriver, också ett intervall efter slutdatum " + d.txtSlut +
+           ". Största intervallet här är " + NumText(std::floor(room)) + " dagar.";
 }
 
 bool WritableDirectory(const std::string& prefix) {
@@ -134,9 +149,6 @@ std::optional<double> FixDirection(RunState& s, double refJD, double endJD) {
     }
     return std::nullopt;
 }
-
-// Beyond 2^53 a double no longer counts steps one by one.
-constexpr double kMaxSteps = 9007199254740992.0;
 
 // How far a run's length from two Julian Dates may fall short of a step
 // that fits it exactly: a millisecond, well above the 4e-5 s to which a
@@ -279,8 +291,12 @@ std::optional<std::string> StartRefusal(const RunState& s, DialogChoices& d) {
         return "Inställningsfilen kunde inte läsas (" + s.settingsFault + "), så ingen körning startas.";
     if (!FindStepMethod(s.metod))
         return "Okänd metod (metod) i inställningsfilen: " + Quoted(s.metod) + ". Välj " + MethodCodeList() + ".";
-    if (!ReadableDate(d.txtStart)) return "Startdatum går inte att läsa som datum: " + Quoted(d.txtStart) + ".";
-    if (!ReadableDate(d.txtSlut)) return "Slutdatum går inte att läsa som datum: " + Quoted(d.txtSlut) + ".";
+    if (!ReadableDate(d.txtStart))
+        return "Startdatum går inte att läsa som datum inom " + std::string(kDateTextRangeText) + ": " +
+               Quoted(d.txtStart) + ".";
+    if (!ReadableDate(d.txtSlut))
+        return "Slutdatum går inte att läsa som datum inom " + std::string(kDateTextRangeText) + ": " +
+               Quoted(d.txtSlut) + ".";
     if (!IntervalDays(d)) return "Intervall ska vara ett tal större än 0: " + Quoted(d.txtIntervall) + ".";
     if (!WritableDirectory(OutputDirectory(s)))
         return "Datakatalogen (datapath) finns inte eller går inte att skriva i: " + Quoted(OutputDirectory(s)) + ".";
@@ -329,6 +345,7 @@ StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<vo
         throw ProgramEnd{kInputRefused};
     }
     if (const auto refusal = FixStepCount(s, *runSeconds)) return refuse(refusal);
+    if (const auto refusal = IntervalRangeRefusal(s, endJD, d)) return refuse(refusal);
     if (!s.långtidber) ReportStartDate(s, refDay, endJD, d);
 
     // A start-up that makes several steps in its first call (Gauss-Jackson:

@@ -28,7 +28,7 @@ TEST(TrackRevolutions, InterpolatedCrossingsAndTheEarthsPeriods) {
         const char* mean;
     } const cases[] = {
         {1, 1, "365", "365,125"},
-        {-1, -1, "-365", "-365,125"},  // periods keep the sign of the run
+        {-1, -1, "365", "365,125"},  // a period is positive in a backward run too
     };
     for (const Case& c : cases) {
         RecordingDesk desk;
@@ -44,8 +44,8 @@ TEST(TrackRevolutions, InterpolatedCrossingsAndTheEarthsPeriods) {
         EXPECT_TRUE(desk.fields.empty());
         Step(s, 200 * d, -50 * d, 50 * d);  // the wrong way: no crossing
         Step(s, 375 * d, 200 * d, -200 * d);
-        EXPECT_EQ(desk.fields["txtOTsen"], c.sign > 0 ? "365,25" : "-365,25");
-        EXPECT_EQ(desk.fields["txtOT"], c.sign > 0 ? "365,25" : "-365,25");
+        EXPECT_EQ(desk.fields["txtOTsen"], "365,25");
+        EXPECT_EQ(desk.fields["txtOT"], "365,25");
         Step(s, 740 * d, 100 * d, -100 * d);
         EXPECT_EQ(desk.fields["txtOTsen"], c.last);
         EXPECT_EQ(desk.fields["txtOT"], c.mean);

@@ -204,7 +204,8 @@ std::string HelpText(const std::vector<HelpGroup>& groups) {
                                {"1", "körningen avbröts av ett fel (en full disk, ett tillstånd som inte längre är "
                                      "ändligt); det som skrevs finns kvar"},
                                {"2", "indata som inte kan ge en riktig körning: inget skrevs"},
-                               {"130", "avbruten med Ctrl-C; det som skrevs finns kvar"}}}},
+                               {"130", "avbruten med Ctrl-C; det som skrevs finns kvar"},
+                               {"143", "avbruten med SIGTERM (kill), som med Ctrl-C"}}}},
                             kWidth, 32);
     out += "\nExempel (i en kopia av mappen data/):\n"
            "  tav --batch --startdatum 2007-12-31 --slutdatum 2008-01-01 --planeter Mar --typ S --intervall 1\n"

@@ -23,6 +23,7 @@
 #include "ui/SolarSystemWindow.h"
 #include "ui/PictureFile.h"
 #include "ui/StartCommand.h"
+#include "ui/StopSignals.h"
 #include "ui/cli/BatchOptions.h"
 #include "ui/cli/ConsoleDesk.h"
 #include "ui/cli/SvgPicture.h"
@@ -142,8 +143,8 @@ int RunBatch(const std::vector<std::string>& args, PngWriter writePng) {
     if (!o.bild.empty() && !WritePicture(s, desk, o.bild, o.bildZoom, writePng)) return 1;
     if (s.loop.runFailed) return 1;
     if (desk.StopRequested()) {
-        std::cerr << "tav: avbrutet vid " << FormatDayOffset(s, s.elapsedDays, "YYYY-MM-DD HH:MI", "CT") << "\n";
-        return 130;
+        std::cerr << StoppedText(s);
+        return StopSignalExitStatus();
     }
     return 0;
 }

@@ -3,24 +3,15 @@
 #include <unistd.h>
 
 #include <array>
-#include <csignal>
 #include <cstdio>
 #include <string_view>
 
 #include "astro/DateText.h"
 #include "state/RunState.h"
 #include "text/NumberText.h"
+#include "ui/StopSignals.h"
 
 namespace {
-
-volatile std::sig_atomic_t stopAsked = 0;
-
-// The first Ctrl-C asks the run to stop between two steps; the handler then
-// steps aside, so a second one ends the program at once.
-extern "C" void OnInterrupt(int) {
-    stopAsked = 1;
-    std::signal(SIGINT, SIG_DFL);
-}
 
 // The value boxes of the solar-system window in its order, with the
 // captions the user sees beside them (the Earth's and the Moon's boxes
@@ -69,11 +60,10 @@ std::string Clock(double seconds) {
 }  // namespace
 
 ConsoleDesk::ConsoleDesk(const RunState& state) : state_(state), statusLine_(isatty(STDERR_FILENO) == 1) {
-    stopAsked = 0;
-    std::signal(SIGINT, OnInterrupt);
+    InstallStopSignals();
 }
 
-ConsoleDesk::~ConsoleDesk() { std::signal(SIGINT, SIG_DFL); }
+ConsoleDesk::~ConsoleDesk() { RestoreStopSignals(); }
 
 void ConsoleDesk::ProcessEvents() {
     ++stepsDone_;
@@ -142,7 +132,7 @@ void ConsoleDesk::SetPlanetField(std::string text) {
 
 void ConsoleDesk::DrawPicture(const std::vector<Disc>& discs) { picture_ = discs; }
 
-bool ConsoleDesk::StopRequested() { return stopAsked != 0; }
+bool ConsoleDesk::StopRequested() { return StopSignal() != 0; }
 
 void ConsoleDesk::ShowScanProgress(int factor, int factors, double share) {
     if (factors == 0) {

@@ -14,8 +14,8 @@ struct RunState;
 // Message boxes go to standard error as one line "tav: title: text" (the
 // title left out when it is the program's name, "Tav"); the fields of the
 // solar-system window are kept for the end report; the last picture is kept
-// for a file; Ctrl-C asks the run to stop (a second Ctrl-C ends the program
-// at once). On a terminal a status line on standard error shows the model
+// for a file; Ctrl-C or SIGTERM asks the run to stop (a second signal ends
+// the program at once, ui/StopSignals.h). On a terminal a status line on standard error shows the model
 // time, the share of the run done, steps per second and the time left,
 // refreshed a few times a second; during an optimisation's scan it shows
 // the scan instead ("Optimering 3/10", the share done, the time left).

@@ -3,13 +3,18 @@
 #include <QApplication>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QSocketNotifier>
 #include <QTranslator>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <exception>
 #include <iostream>
 
 #include "state/ProgramEnd.h"
+#include "ui/StopSignals.h"
 #include "ui/UnexpectedFailure.h"
 #include "ui/qt/SettingsDialog.h"
 #include "ui/qt/SolarSystemWindow.h"
@@ -52,7 +57,11 @@ WindowProgram::WindowProgram(const std::string& settingsPath)
     dialog_->Form_Load(settingsPath);
 }
 
-WindowProgram::~WindowProgram() = default;
+WindowProgram::~WindowProgram() {
+    if (!signalNotifier_) return;
+    RestoreStopSignals();
+    for (const int fd : signalPipe_) close(fd);
+}
 
 void WindowProgram::Show() { dialog_->show(); }
 
@@ -83,11 +92,30 @@ void WindowProgram::RequestEnd() {
         endAfterRun_ = true;
         return;
     }
-    End(state_->loop.runFailed ? 1 : 0);
+    EndAfterRun();
 }
 
 void WindowProgram::RunEnded() {
-    if (endAfterRun_) End(state_->loop.runFailed ? 1 : 0);
+    if (endAfterRun_) EndAfterRun();
+}
+
+void WindowProgram::EndAfterRun() {
+    if (signalExit_ != 0 && window_) std::cerr << StoppedText(*state_);
+    End(state_->loop.runFailed ? 1 : signalExit_);
+}
+
+void WindowProgram::ListenForStopSignals() {
+    if (signalNotifier_ || pipe2(signalPipe_, O_CLOEXEC | O_NONBLOCK) != 0) return;
+    signalNotifier_ = std::make_unique<QSocketNotifier>(signalPipe_[0], QSocketNotifier::Read);
+    QObject::connect(signalNotifier_.get(), &QSocketNotifier::activated, [this] {
+        char byte;
+        while (read(signalPipe_[0], &byte, 1) > 0) {
+        }
+        if (signalExit_ != 0) return;
+        signalExit_ = StopSignalExitStatus();
+        RequestEnd();
+    });
+    InstallStopSignals(signalPipe_[1]);
 }
 
 void WindowProgram::End(int exitCode) {
@@ -119,6 +147,7 @@ int RunWindows(int& argc, char** argv) {
         QCoreApplication::installTranslator(&translator);
 
     WindowProgram program;
+    program.ListenForStopSignals();
     program.SetOnEnd([](int exitCode) { QCoreApplication::exit(exitCode); });
     program.Show();
     return app.exec();

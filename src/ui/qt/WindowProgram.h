@@ -14,6 +14,7 @@
 #include "text/OutputFiles.h"
 #include "ui/qt/QtDesk.h"
 
+class QSocketNotifier;
 class frmTav;
 class frmVal;
 
@@ -52,6 +53,12 @@ public:
     // A run started by a command has returned.
     void RunEnded();
 
+    // From now on Ctrl-C and SIGTERM end the program as "Slut" does (during
+    // a run, after its step and its end-of-run actions), say where the run
+    // stopped on standard error, and leave with 130 or 143
+    // (ui/StopSignals.h).
+    void ListenForStopSignals();
+
     // Hides both windows and passes this exit status to what SetOnEnd gave.
     void End(int exitCode);
     // What ending the program does besides (RunWindows: leave the event loop).
@@ -60,12 +67,19 @@ public:
     std::optional<int> EndCode() const { return endCode_; }
 
 private:
+    // Ends with the run's status: 1 after a fault, else what a signal asked.
+    void EndAfterRun();
+
     std::unique_ptr<RunState> state_;
     QtDesk desk_;
     OutputFiles files_;  // kept open while a run goes on; the lock of the output directory
     std::unique_ptr<frmVal> dialog_;
     std::unique_ptr<frmTav> window_;
     bool endAfterRun_ = false;
+    // The ending asked for by a signal: 130 or 143, else 0.
+    int signalExit_ = 0;
+    std::unique_ptr<QSocketNotifier> signalNotifier_;
+    int signalPipe_[2] = {-1, -1};
     std::optional<int> endCode_;
     std::function<void(int)> onEnd_;
 };

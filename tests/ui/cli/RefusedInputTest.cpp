@@ -138,6 +138,11 @@ TEST(RefusedInput, DatesStepsAndOptions) {
         {"a day the month does not have", Unchanged, {"--startdatum", "2006-02-30"}, {"Startdatum", "\"2006-02-30\""}},
         {"a start date that is no date", Unchanged, {"--startdatum", "igår"}, {"\"igår\""}},
         {"an interval of 0", Unchanged, {"--intervall", "0"}, {"Intervall"}},
+        // Regressions: these ran, and "Nästa" then ended in "oväntat fel".
+        {"an interval beyond the dates written", Unchanged, {"--intervall", "1E300", "--nästa", "1"},
+         {"Intervall 1E300 dagar är för långt", "år -999999 till 999999", "Största intervallet här är 364509579 dagar."}},
+        {"an end date beyond the dates written", Unchanged, {"--slutdatum", "2000000-01-01"},
+         {"Slutdatum går inte att läsa som datum inom år -999999 till 999999: \"2000000-01-01\""}},
         // Step counts that make no sense.
         {"an end 30 s after the start", Unchanged, {"--slutdatum", "2006-09-01 00:00:30"},
          {"Steget t = 3600 s i inställningsfilen är längre än körningen"}},

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <set>
 #include <sstream>
@@ -174,11 +175,16 @@ TEST(frmTav, NastaContinuesTheRunAsOneLongerRunWouldHaveGoneOn) {
 // picture, or in a long-term run the snapshot), and the program ends; every
 // line written is whole.
 TEST(frmTav, SlutOrClosingDuringARunStopsItAfterAStepAndEnds) {
+    enum class Stop { Slut, Close, Term, Interrupt };
     struct Case {
-        bool viaSlut, longTerm;
+        Stop how;
+        bool longTerm;
+        int exitCode;
     };
-    for (const Case c : {Case{true, false}, Case{false, false}, Case{true, true}}) {
+    for (const Case c : {Case{Stop::Slut, false, 0}, Case{Stop::Close, false, 0}, Case{Stop::Slut, true, 0},
+                         Case{Stop::Term, true, 143}, Case{Stop::Interrupt, false, 130}}) {
         WindowedProgram p;
+        p.program->ListenForStopSignals();
         p.dialog().chkLångtid->setChecked(c.longTerm);
         std::set<QString> times;
         bool busy = true, nastaOff = true;
@@ -192,8 +198,12 @@ TEST(frmTav, SlutOrClosingDuringARunStopsItAfterAStepAndEnds) {
             nastaOff = nastaOff && !w->cmdStega->isEnabled();
             if (times.size() < 3) return false;
             asked = std::chrono::steady_clock::now();
-            if (c.viaSlut) QTest::mouseClick(w->cmdSlut, Qt::LeftButton);
-            else w->close();
+            switch (c.how) {
+                case Stop::Slut: QTest::mouseClick(w->cmdSlut, Qt::LeftButton); break;
+                case Stop::Close: w->close(); break;
+                case Stop::Term: std::raise(SIGTERM); break;
+                case Stop::Interrupt: std::raise(SIGINT); break;
+            }
             return true;
         });
         StartDaily(p, "2016-09-01");
@@ -204,7 +214,7 @@ TEST(frmTav, SlutOrClosingDuringARunStopsItAfterAStepAndEnds) {
         EXPECT_TRUE(busy);
         EXPECT_TRUE(nastaOff);
         EXPECT_LT(p.state().elapsedDays, 3652);
-        EXPECT_EQ(p.program->EndCode(), 0);
+        EXPECT_EQ(p.program->EndCode(), c.exitCode);
         EXPECT_FALSE(p.window().isVisible());
         EXPECT_FALSE(p.window().txtTimer->text().isEmpty());  // the end-of-run actions ran
         EXPECT_EQ(p.window().picTav->Discs().size(), c.longTerm ? 0u : 14u);
