@@ -1,6 +1,9 @@
 // End-to-end: long-term runs that continue one another through
 // "PlanetPos.txt", with and without mean elements, against one
 // uninterrupted run of the same span.
+#include <signal.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "astro/DateText.h"
 #include "support/DefaultData.h"
 #include "support/TabFields.h"
 #include "text/NumberText.h"
@@ -151,4 +155,34 @@ TEST(ChainedRuns, AnOccultationSearchGoesOnWithTheEventsOfOneRun) {
     const std::vector<Fields> chained = events(chain), one = events(straight);
     ASSERT_GT(one.size(), 200u);
     EXPECT_EQ(chained, one);
+}
+
+// SIGTERM in the middle of a long-term run ends it as Ctrl-C does: after
+// its step, with the snapshot of that step written and where it stopped
+// said, exit status 143; the next link goes on to the events and the end
+// state of one uninterrupted run.
+TEST(LongChainedRuns, ASigtermMidRunWritesTheSnapshotAndTheChainGoesOn) {
+    DefaultDataCopy chain, straight;
+    const std::vector<std::string> options{"--långtid",       "--koordinater=nej", "--planetdata=nej",
+                                           "--måndata",       "--skriv-måndata",   "--oppkonj"};
+    const std::string end = "2036-09-01";
+    std::vector<std::string> args{"--batch", "--slutdatum", end};
+    args.insert(args.end(), options.begin(), options.end());
+    const TavProcess running = StartTav(chain.path(), args);
+    // Stopped once it has found its first events.
+    while (!fs::exists(chain.path() / "OppKonj.txt")) usleep(1000);
+    usleep(200000);
+    kill(running.pid, SIGTERM);
+    const TavResult stopped = FinishTav(running);
+    EXPECT_EQ(stopped.status, 143) << stopped.err;
+    EXPECT_NE(stopped.err.find("tav: avbrutet vid "), std::string::npos) << stopped.err;
+    ASSERT_TRUE(fs::exists(chain.path() / "PlanetPos.txt"));
+    const double stoppedDay = SnapshotDay(chain);
+    EXPECT_GT(stoppedDay, 0);
+    EXPECT_LT(stoppedDay, DateTextToJD(end) - kEpochJD);
+
+    ASSERT_EQ(RunTo(chain, end, options).status, 0);
+    ASSERT_EQ(RunTo(straight, end, options).status, 0);
+    for (const char* name : {"Nymåne.txt", "Solförmörkelse.txt", "OppKonj.txt", "PlanetPos.txt"})
+        EXPECT_EQ(ReadAll(chain.path() / name), ReadAll(straight.path() / name)) << name;
 }
