@@ -57,8 +57,8 @@ TEST(WriteEnergyCheck, OneLineEvery1000DaysForwardAndBackward) {
         }
         const auto lines = ReadTextLines(dir.prefix() + "Energi.txt");
         ASSERT_EQ(lines.size(), c.dates.size()) << c.stepSeconds;
-        for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], c.dates[k] + "\t0E00");
-        EXPECT_EQ(desk.fields["txtE"], "0E00");
+        for (std::size_t k = 0; k < lines.size(); ++k) EXPECT_EQ(lines[k], c.dates[k] + "\t0");
+        EXPECT_EQ(desk.fields["txtE"], "0");
     }
 }
 
