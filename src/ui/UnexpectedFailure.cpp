@@ -1,8 +1,10 @@
 #include "ui/UnexpectedFailure.h"
 
 #include <filesystem>
+#include <iostream>
 #include <new>
 
+#include "state/ProgramEnd.h"
 #include "text/TextFile.h"
 
 std::string UnexpectedFailureText(const std::exception& e) {
@@ -12,4 +14,15 @@ std::string UnexpectedFailureText(const std::exception& e) {
     // The program's own failures carry Swedish texts; the standard
     // library's do not, but say what went wrong.
     return std::string("oväntat fel: ") + e.what();
+}
+
+int ExitStatusOf(const std::function<int()>& frontEnd) {
+    try {
+        return frontEnd();
+    } catch (const ProgramEnd& end) {
+        return end.exitCode;
+    } catch (const std::exception& e) {
+        std::cerr << "tav: " << UnexpectedFailureText(e) << "\n";
+        return 1;
+    }
 }

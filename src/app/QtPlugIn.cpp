@@ -1,0 +1,19 @@
+// The Qt plug-in, tav_qt.so: the windows and the PNG pictures, with the
+// window toolkit they need. The program opens it on first use (ui/PlugIns.h)
+// and calls these entries by name; each is the plug-in's half of one
+// command, and no exception leaves the windows' entry.
+#include <string>
+
+#include "ui/PictureFile.h"
+#include "ui/UnexpectedFailure.h"
+#include "ui/qt/PicturePainting.h"
+#include "ui/qt/WindowProgram.h"
+
+extern "C" __attribute__((visibility("default"))) int TavRunWindows(int* argc, char** argv) {
+    return ExitStatusOf([&] { return RunWindows(*argc, argv); });
+}
+
+extern "C" __attribute__((visibility("default"))) bool TavWritePngPictureFile(const PictureFile& picture,
+                                                                              const std::string& path) {
+    return WritePngPictureFile(picture, path);
+}
