@@ -14,8 +14,11 @@ if [[ ${1-} == --target ]]; then
 fi
 
 packages=(g++ cmake make libcli11-dev qt6-base-dev qt6-translations-l10n)
-# GoogleTest, Google Benchmark and Xvfb only for a build with the tests.
-[[ " $* " == *" -DBUILD_TESTING=OFF "* ]] || packages+=(libgtest-dev libbenchmark-dev xvfb xauth)
+# GoogleTest, Google Benchmark and Xvfb only for a build with the tests;
+# with them what the tools of the tests' reference data need: the JPL DE405
+# ephemeris as a casacore table read from Python, and ERFA.
+[[ " $* " == *" -DBUILD_TESTING=OFF "* ]] ||
+  packages+=(libgtest-dev libbenchmark-dev xvfb xauth python3-casacore python3-erfa python3-numpy casacore-data-jpl-de405)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -7,6 +7,7 @@
 
 #include "nkropp.h"
 
+#include "astro/AlmanacMagnitudes.h"
 #include "astro/Angles.h"
 #include "astro/Barycentre.h"
 #include "astro/Constants.h"
@@ -81,6 +82,13 @@ void ApparentRaDecFrom(const RunState& s, int body, double days, const Vec3& sit
 }
 
 Vec3 ApparentVectorFrom(const RunState& s, int body, double days, const Vec3& site) {
+    Vec3 w = AstrometricVectorFrom(s, body, days, site);
+    // J2000 ecliptic to J2000 equator.
+    RotX(-s.sinTilt[0], s.cosTilt[0], w.y, w.z, &w.y, &w.z);
+    return w;
+}
+
+Vec3 AstrometricVectorFrom(const RunState& s, int body, double days, const Vec3& site) {
     const double dt = (days - s.elapsedDays) * 86400;
 
     double x = s.posX[body] - s.posX[kEarth];
@@ -111,9 +119,6 @@ Vec3 ApparentVectorFrom(const RunState& s, int body, double days, const Vec3& si
     retarded(Length(x, y, z) / kLightSpeed, x1, y1, z1);
     double x2, y2, z2;
     retarded(Length(x1, y1, z1) / kLightSpeed, x2, y2, z2);
-
-    // J2000 ecliptic to J2000 equator.
-    RotX(-s.sinTilt[0], s.cosTilt[0], y2, z2, &y2, &z2);
     return {x2, y2, z2};
 }
 
@@ -130,6 +135,10 @@ double IlluminatedFraction(const RunState& s, int body) {
 double VisualMagnitude(const RunState& s, int body) {
     if (body <= kEarth) return 0;
     const double i = AcosDeg(CosPhaseAngle(s, body));
+    if (s.skenbar) {
+        const double almanac = AlmanacMagnitude(s, body, i);
+        if (!std::isnan(almanac)) return almanac;
+    }
     const double v0 = 5 * Log10((s.bodyDist(kSun, body) / kAU) * (s.bodyDist(kEarth, body) / kAU)) +
                       s.bodyMag(body, 1);
     if (body >= 12) return v0 + HGPhaseTerm(i, s.bodyMag(body, 2));

@@ -47,6 +47,9 @@ void ApparentRaDecFrom(const RunState& s, int body, double days, const Vec3& sit
 // equator.
 Vec3 ApparentVectorFrom(const RunState& s, int body, double days, const Vec3& site);
 
+// The same vector on the J2000 ecliptic, the integration frame's axes.
+Vec3 AstrometricVectorFrom(const RunState& s, int body, double days, const Vec3& site);
+
 // Right ascension (degrees in [0, 360]) and declination (degrees in
 // [-90, 90]) of a vector on the J2000 equator.
 void RaDecOfVector(const Vec3& w, double& ra, double& dec);
@@ -70,4 +73,6 @@ double IlluminatedFraction(const RunState& s, int body);
 // 2. Bodies 12 and up (the minor planets) follow the IAU H, G law with the
 //    slope G = bodyMag(i,2) and the phase angle capped at 120 degrees
 //    (Bowell et al. 1989, Asteroids II, p. 524).
+// 3. With skenbar the Moon and Mercury to Neptune follow the almanacs' laws
+//    instead (AlmanacMagnitudes.h).
 double VisualMagnitude(const RunState& s, int body);

@@ -2,11 +2,17 @@
 #include "events/LunarEclipse.h"
 
 #include <cmath>
+#include <utility>
+#include <vector>
 
+#include "astro/AlmanacPlaces.h"
 #include "astro/Angles.h"
 #include "astro/ApparentPlaces.h"
+#include "astro/Barycentre.h"
 #include "astro/Constants.h"
+#include "astro/Observer.h"
 #include "events/ContactTime.h"
+#include "events/OccultationGeometry.h"
 #include "text/NumberText.h"
 
 namespace {
@@ -17,15 +23,32 @@ struct UmbraGeometry {
     double radiusDeg;   // apparent radius of the umbra seen from the Earth's centre, degrees
 };
 
+// The Earth and the Moon at model time u in a frame with the Sun at the
+// origin: the Earth where it is, the Moon moved back by its light time tau
+// along its heliocentric velocity; with skenbar the apparent places of the
+// Sun and the Moon seen from the Earth's centre, the Earth at minus the
+// Sun's.
+struct EarthMoon {
+    Vec3 earth, moon;
+};
+
+EarthMoon EarthMoonAt(const RunState& s, double u, double tau) {
+    if (s.skenbar) {
+        const Vec3 sun = AberratedVectorFrom(s, kSun, u, {});
+        return {-sun, AberratedVectorFrom(s, kMoon, u, {}) - sun};
+    }
+    const Vec3 m0 = ExtrapolatePosition(s, kMoon, u);
+    return {ExtrapolatePosition(s, kEarth, u),
+            {m0.x - tau * s.velX[kMoon], m0.y - tau * s.velY[kMoon], m0.z - tau * s.velZ[kMoon]}};
+}
+
 UmbraGeometry UmbraAt(const RunState& s, double u, double tau) {
     const double rSun = s.bodyRadius(kSun, 1);
     const double rMoon = s.bodyRadius(kMoon, 1);
     const double rEarth = s.bodyRadius(kEarth, 1) * 86 / 85;
-    const Vec3 e = ExtrapolatePosition(s, kEarth, u);
-    const Vec3 m0 = ExtrapolatePosition(s, kMoon, u);
-    const double mx = m0.x - tau * s.velX[kMoon];
-    const double my = m0.y - tau * s.velY[kMoon];
-    const double mz = m0.z - tau * s.velZ[kMoon];
+    const EarthMoon seen = EarthMoonAt(s, u, tau);
+    const Vec3& e = seen.earth;
+    const double mx = seen.moon.x, my = seen.moon.y, mz = seen.moon.z;
 
     const double v = std::sqrt(e.x * e.x + e.y * e.y + e.z * e.z);
     const double w = (e.x * mx + e.y * my + e.z * mz) / v;  // the Moon's distance along the Sun-Earth line
@@ -36,9 +59,29 @@ UmbraGeometry UmbraAt(const RunState& s, double u, double tau) {
     return {(rMoon - g + x - d) / (2 * rMoon), Atan2Deg(x, w - v)};
 }
 
+// With skenbar and a site: ", syns i <site> <first>–<last>" with the
+// contacts at which the Moon stands above the site's horizon (its centre,
+// no refraction), or ", syns ej i <site>" when it is below at every one.
+std::string SiteView(RunState& s, const std::vector<std::pair<const char*, ContactTime>>& contacts) {
+    if (!s.skenbar || !HasObserverSite(s)) return {};
+    std::string first, last;
+    for (const auto& [name, time] : contacts) {
+        if (!time) continue;
+        ComputeObserverPosition(s, *time);
+        double ra = 0, dec = 0;
+        ApparentRaDecFrom(s, kMoon, *time, {s.obsX, s.obsY, s.obsZ}, ra, dec);
+        if (AltitudeAt(s, LocalSiderealAngle(s, *time), ra, dec) < 0) continue;
+        if (first.empty()) first = name;
+        last = name;
+    }
+    if (first.empty()) return ", syns ej i " + s.obsort;
+    return ", syns i " + s.obsort + " " + first + (last == first ? "" : "–" + last);
+}
+
 }  // namespace
 
 std::string FindLunarEclipse(RunState& s, double t0) {
+    if (s.skenbar) RequireBarycentre(s);
     const double tau = s.bodyDist(kMoon, kEarth) / kLightSpeed;
     if (UmbraAt(s, t0, tau).magnitude <= 0) return {};
 
@@ -83,7 +126,9 @@ std::string FindLunarEclipse(RunState& s, double t0) {
     if (greatest > 1)
         return "F " + magnitude + ", U1: " + ContactTimeText(s, u1) + ", U2: " + ContactTimeText(s, u2) +
                ", Max: " + ContactTimeText(s, greatestTime) + ", U3: " + ContactTimeText(s, u3) +
-               ", U4: " + ContactTimeText(s, u4) + ", Umb.rad: " + radius;
+               ", U4: " + ContactTimeText(s, u4) + ", Umb.rad: " + radius +
+               SiteView(s, {{"U1", u1}, {"U2", u2}, {"Max", greatestTime}, {"U3", u3}, {"U4", u4}});
     return "P " + magnitude + ", U1: " + ContactTimeText(s, u1) + ", Max: " + ContactTimeText(s, greatestTime) +
-           ", U4: " + ContactTimeText(s, u4) + ", Umb.rad: " + radius;
+           ", U4: " + ContactTimeText(s, u4) + ", Umb.rad: " + radius +
+           SiteView(s, {{"U1", u1}, {"Max", greatestTime}, {"U4", u4}});
 }

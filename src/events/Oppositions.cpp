@@ -5,8 +5,10 @@
 #include <cmath>
 #include <string>
 
+#include "astro/AlmanacPlaces.h"
 #include "astro/Angles.h"
 #include "astro/ApparentPlaces.h"
+#include "astro/Barycentre.h"
 #include "astro/Constants.h"
 #include "astro/DateText.h"
 #include "astro/RaDecText.h"
@@ -16,12 +18,19 @@
 namespace {
 
 
-// The Earth's heliocentric ecliptic longitude, degrees.
-double EarthLongitude(const RunState& s) { return Atan2Deg(s.posY[kEarth], s.posX[kEarth]); }
+// The Earth's heliocentric ecliptic longitude, degrees: the Sun's
+// geocentric one plus 180. With skenbar the Sun's apparent longitude of
+// date plus 180.
+double EarthLongitude(const RunState& s) {
+    if (s.skenbar) return ReduceTo360(ApparentLongitude(s, kSun) + 180);
+    return Atan2Deg(s.posY[kEarth], s.posX[kEarth]);
+}
 
 // The body's geocentric ecliptic longitude, moved back by its light time
-// along its heliocentric velocity, degrees.
+// along its heliocentric velocity, degrees. With skenbar its apparent
+// longitude of date.
 double GeocentricLongitude(const RunState& s, int i) {
+    if (s.skenbar) return ApparentLongitude(s, i);
     const double tau = s.bodyDist(i, kEarth) / kLightSpeed;
     return Atan2Deg(s.posY[i] - s.posY[kEarth] - tau * s.velY[i], s.posX[i] - s.posX[kEarth] - tau * s.velX[i]);
 }
@@ -42,8 +51,18 @@ double ElongationOf(double bx, double by, double bz, double bodyLength, double e
                    bz / bodyLength * (-ez / earthLength));
 }
 
+// With skenbar: the angle between the apparent places of body i and the
+// Sun dt seconds from the current step.
+double ApparentElongation(const RunState& s, int i, double dt) {
+    const double day = s.elapsedDays + dt / 86400;
+    const Vec3 body = AberratedVectorFrom(s, i, day, {});
+    const Vec3 sun = AberratedVectorFrom(s, kSun, day, {});
+    return AcosDeg(Dot(body, sun) / (Length(body) * Length(sun)));
+}
+
 // Elongation of body i at the current step, with the mutual distances.
 double Elongation(const RunState& s, int i) {
+    if (s.skenbar) return ApparentElongation(s, i, 0);
     return ElongationOf(s.posX[i] - s.posX[kEarth], s.posY[i] - s.posY[kEarth], s.posZ[i] - s.posZ[kEarth],
                         s.bodyDist(i, kEarth), s.posX[kEarth], s.posY[kEarth], s.posZ[kEarth],
                         s.bodyDist(kSun, kEarth));
@@ -65,6 +84,7 @@ Vector3 CarriedBy(const RunState& s, int i, double dt) {
 // Elongation of body i dt seconds from the current step, from the carried
 // positions of the Earth and the body.
 double ElongationCarried(const RunState& s, int i, double dt) {
+    if (s.skenbar) return ApparentElongation(s, i, dt);
     const Vector3 e = CarriedBy(s, kEarth, dt);
     const Vector3 b = CarriedBy(s, i, dt);
     const double bx = b.x - e.x, by = b.y - e.y, bz = b.z - e.z;
@@ -143,15 +163,20 @@ void CheckElongation(RunState& s, int i) {
 
 }  // namespace
 
-double OppositionAngle(const RunState& s, int body) { return AngleK(s, EarthLongitude(s), body); }
+double OppositionAngle(RunState& s, int body) {
+    if (s.skenbar) RequireBarycentre(s);
+    return AngleK(s, EarthLongitude(s), body);
+}
 
 void SeedOppositionTracking(RunState& s) {
+    if (s.skenbar) RequireBarycentre(s);
     const double earthLongitude = EarthLongitude(s);
     for (int i = kMoon; i <= s.antp; ++i) s.opp.lonDiff[i] = AngleK(s, earthLongitude, i);
     for (int i = kMercury; i <= kVenus && i <= s.antp; ++i) s.opp.prevElongation[i] = Elongation(s, i);
 }
 
 void TrackOppositions(RunState& s) {
+    if (s.skenbar) RequireBarycentre(s);
     const double earthLongitude = EarthLongitude(s);
     for (int i = kJupiter; i <= s.antp; ++i) {
         const double p = s.opp.lonDiff[i];

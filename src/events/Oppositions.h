@@ -14,8 +14,10 @@
 // heliocentric ecliptic longitude minus the body's geocentric ecliptic
 // longitude, the body moved back by its light time along its heliocentric
 // velocity. Integration frame (J2000 ecliptic). For the Moon it is the
-// phase angle: 0 at full moon, 180 at new moon.
-double OppositionAngle(const RunState& s, int body);
+// phase angle: 0 at full moon, 180 at new moon. With skenbar the
+// longitudes are the apparent ones of date (AlmanacPlaces.h): the Sun's
+// plus 180 less the body's.
+double OppositionAngle(RunState& s, int body);
 
 // Run initialisation: lonDiff of bodies 3..antp and the elongations of
 // bodies 5 and 6 (when integrated) from the current state.

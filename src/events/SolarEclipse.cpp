@@ -5,7 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "astro/AlmanacPlaces.h"
 #include "astro/ApparentPlaces.h"
+#include "astro/Barycentre.h"
 #include "astro/Constants.h"
 #include "astro/DateText.h"
 #include "astro/Observer.h"
@@ -45,12 +47,18 @@ const char* TypeWord(LocalType type) {
 
 
 // The Earth and the Moon as seen (light time tau) at model time u; the Sun
-// is at the origin.
+// is at the origin. With skenbar the apparent places of the Sun and the
+// Moon seen from `site` (geocentric, km): the observer at minus the Sun's,
+// the Earth's centre `site` behind it.
 struct EarthMoon {
     Vec3 earth, moon;
 };
 
-EarthMoon EarthMoonAt(const RunState& s, double u, double tau) {
+EarthMoon EarthMoonAt(const RunState& s, double u, double tau, const Vec3& site = {}) {
+    if (s.skenbar) {
+        const Vec3 sun = AberratedVectorFrom(s, kSun, u, site);
+        return {-sun - site, AberratedVectorFrom(s, kMoon, u, site) - sun};
+    }
     const Vec3 e = ExtrapolatePosition(s, kEarth, u);
     const Vec3 m = ExtrapolatePosition(s, kMoon, u);
     return {{e.x, e.y, e.z},
@@ -108,7 +116,8 @@ struct SiteView {
 
 SiteView SiteAt(RunState& s, double u, double tau) {
     ComputeObserverPosition(s, u);
-    const EarthMoon g = EarthMoonAt(s, u, tau);
+    const Vec3 observer{s.obsX, s.obsY, s.obsZ};
+    const EarthMoon g = EarthMoonAt(s, u, tau, observer);
     const Vec3 site{g.earth.x + s.obsX, g.earth.y + s.obsY, g.earth.z + s.obsZ};
     const double l = Length(site);
     // Foot of the perpendicular from the Moon's centre on the line Sun-site.
@@ -243,6 +252,7 @@ LocalEclipse SearchSite(RunState& s, double t0, double tau) {
 }  // namespace
 
 std::string FindSolarEclipse(RunState& s, double t0) {
+    if (s.skenbar) RequireBarycentre(s);
     const double tau = s.bodyDist(kMoon, kEarth) / kLightSpeed;
     const std::string world = WorldText(s, t0, tau);
     if (!HasObserverSite(s)) return world;

@@ -108,6 +108,8 @@ inline constexpr SettingsKey kSettingsKeys[] = {
     {"hastkorr", kGrund, kOptional, SwitchKey{&RunState::hastkorr, SwitchForm::OnOff}},
     // Compensated sums start off, so that a file without the key gives the bits it gave.
     {"kompsumma", kGrund, kOptional, SwitchKey{&RunState::kompsumma, SwitchForm::OnOff}},
+    // Apparent places for the event finders start off, so that a file without the key gives the bits it gave.
+    {"skenbar", kGrund, kOptional, SwitchKey{&RunState::skenbar, SwitchForm::OnOff}},
     {"prectid", kGrund, kOptional, DecimalKey{&RunState::prectid, Above(0)}},
     {"antep", kGrund, kOptional, IntegerKey{&RunState::antep, kAnyNumber}},
     {"ellipsper", kGrund, kOptional, DecimalKey{&RunState::ellipsper, kAnyNumber}},

@@ -157,6 +157,10 @@ struct RunState {
     // Compensated summation of every stepper's position and velocity
     // updates (the carries in steps and gj); absent means off.
     bool kompsumma = false;
+    // The event finders on apparent places as almanacs define them (light
+    // time, annual aberration, the ecliptic of date) and the almanacs'
+    // magnitude laws; off, the finders' own geometric conventions.
+    bool skenbar = false;
     double prectid = 0;          // period of the precession of the equinoxes, years
     int antep = 0;               // element samples per batch
     double ellipsper = 0;        // years between element batches

@@ -165,7 +165,9 @@ TEST_F(LongEvents, MarsOppositionAndTheGreatestElongationsOfVenus) {
         if (!elongation) continue;
         ASSERT_EQ(found->size(), 7u);
         const std::string& e = (*found)[6];
-        const double degrees = std::stod(e.substr(0, e.find("°"))) + std::stod(e.substr(e.find("°") + 2, 2)) / 60;
+        const std::size_t mark = e.find("°");
+        const double degrees =
+            std::stod(e.substr(0, mark)) + std::stod(e.substr(mark + 2, 2)) / 60 + Number(e.substr(mark + 5, 4)) / 3600;
         EXPECT_NEAR(degrees, std::stod(ref[4]), 1.0 / 60);
     }
     for (const Fields& f : lines) {

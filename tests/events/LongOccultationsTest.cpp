@@ -175,7 +175,8 @@ TEST_F(LongOccultations, DescribesTheMoonsDiskAndTheSky) {
     EXPECT_TRUE((*saturn)[5].ends_with(" v")) << (*saturn)[5];
     EXPECT_GT(Number((*saturn)[5]), 0.95);
     // Regression: a planet's magnitude was the one of the run's start, when
-    // Saturn stood near conjunction (1.0); near opposition the magnitude law
-    // without the rings gives about 0.6.
-    EXPECT_NEAR(Number((*saturn)[3]), 0.6, 0.15);
+    // Saturn stood near conjunction (1.0); three weeks after opposition the
+    // almanac's law with the rings at their tilt of 14 degrees gives about
+    // 0.1 (the law without the rings 0.6).
+    EXPECT_NEAR(Number((*saturn)[3]), 0.1, 0.15);
 }
