@@ -31,8 +31,8 @@ double Run(const std::vector<std::string>& edits, bool occultations, const char*
     DialogChoices d;
     LoadDialog(dir, *s, d);
     s->eber = false;
-    d.chkSkrivKoord = d.chkPlanetd = d.chkMånd = d.chkSkrivMåndata = false;
-    d.chkOckult = occultations;
+    d.Box("chkSkrivKoord") = d.Box("chkPlanetd") = d.Box("chkMånd") = d.Box("chkSkrivMåndata") = false;
+    d.Box("chkOckult") = occultations;
     d.txtSlut = end;
     const auto start = std::chrono::steady_clock::now();
     if (cmdStart_Click(*s, d) != StartResult::Ran) return -1;

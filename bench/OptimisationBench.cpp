@@ -36,8 +36,8 @@ void BM_OptimisationScan(benchmark::State& state) {
         d.txtSlut = "2007-09-01";
         // The same work either way: no outputs, which side by side are off.
         s->eber = false;
-        d.chkSkrivKoord = d.chkPlanetd = d.chkMånd = d.chkSkrivMåndata = false;
-        d.chkOptimera = true;
+        d.Box("chkSkrivKoord") = d.Box("chkPlanetd") = d.Box("chkMånd") = d.Box("chkSkrivMåndata") = false;
+        d.Box("chkOptimera") = true;
         state.ResumeTiming();
         if (cmdStart_Click(*s, d) != StartResult::Ran || s->loop.runFailed) state.SkipWithError("the scan failed");
     }

@@ -66,10 +66,10 @@ void DefaultChoices(RunState&, DialogChoices&) {}
 
 void NoOutputs(RunState& s, DialogChoices& d) {
     s.eber = false;
-    d.chkSkrivKoord = d.chkPlanetd = d.chkMånd = d.chkSkrivMåndata = false;
+    d.Box("chkSkrivKoord") = d.Box("chkPlanetd") = d.Box("chkMånd") = d.Box("chkSkrivMåndata") = false;
 }
 
-void EventFinders(DialogChoices& d, bool on) { d.chkMånd = d.chkSkrivMåndata = d.chkOppKonj = on; }
+void EventFinders(DialogChoices& d, bool on) { d.Box("chkMånd") = d.Box("chkSkrivMåndata") = d.Box("chkOppKonj") = on; }
 void FindersOn(RunState&, DialogChoices& d) { EventFinders(d, true); }
 void FindersOff(RunState&, DialogChoices& d) { EventFinders(d, false); }
 
@@ -81,7 +81,7 @@ void FiveYears(RunState& s, DialogChoices& d) {
 }
 void ElementsOn(RunState& s, DialogChoices& d) {
     FiveYears(s, d);
-    d.chkSkrivBanelem = true;
+    d.Box("chkSkrivBanelem") = true;
     d.chkPlanetB[0] = true;
     chkPlanetB_Click(s, d, 0);
 }
@@ -99,7 +99,7 @@ void FastTenYears(RunState& s, DialogChoices& d) {
 }
 void FastTenYearsDailyLines(RunState& s, DialogChoices& d) {
     FastTenYears(s, d);
-    d.chkSkrivKoord = true;
+    d.Box("chkSkrivKoord") = true;
     d.chkPlanetAlla = true;
     chkPlanetAlla_Click(s, d);
     d.txtIntervall = std::string(1, '1');  // one day

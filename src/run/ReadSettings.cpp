@@ -34,6 +34,7 @@
 #include "state/RunState.h"
 #include "text/NumberText.h"
 #include "text/TextFile.h"
+#include "text/YesNo.h"
 
 namespace {
 
@@ -68,23 +69,14 @@ std::string Setting(std::string_view key, std::string_view value) {
     return std::string(key) + " = \"" + std::string(value) + "\"";
 }
 
-bool IsYesValue(std::string_view value) {
-    const std::string v = FoldLower(value);
-    return v == "y" || v == "yes" || v == "true" || v == "ja" || v == "j";
-}
-
-bool IsNoValue(std::string_view value) {
-    const std::string v = FoldLower(value);
-    return v == "n" || v == "no" || v == "false" || v == "nej";
-}
-
 // A switch: on for a yes-value; an OnOff switch off for a no-value and no
 // other value.
 void ApplySwitch(std::string_view key, const std::string& value, const SwitchKey& w, bool& field) {
-    if (IsYesValue(value)) {
+    const YesNo yes = ParseYesNo(value);
+    if (yes == YesNo::Yes) {
         field = true;
     } else if (w.form == SwitchForm::OnOff) {
-        if (!IsNoValue(value)) Refuse(Setting(key, value) + ": ska vara j, ja, y, yes, true eller n, nej, no, false");
+        if (yes != YesNo::No) Refuse(Setting(key, value) + ": ska vara j, ja, y, yes, true eller n, nej, no, false");
         field = false;
     }
 }

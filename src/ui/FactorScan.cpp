@@ -14,32 +14,24 @@
 #include <thread>
 #include <vector>
 
+#include "ui/RunChoices.h"
+
 namespace {
 
-// The switches of the outputs a factor run leaves out when it runs beside
-// others: each writes files that every factor would append to, named as the
-// message names them. (No factor writes the snapshot of a long-term run:
-// the scan's runs are trials.)
-struct LeftOut {
-    bool RunState::*on;
-    std::string_view what;
-};
-constexpr LeftOut kLeftOut[] = {
-    {&RunState::skrivkoord, "koordinater"},
-    {&RunState::skrivbanelem, "banelement"},
-    {&RunState::skrivmåndata, "månens filer"},
-    {&RunState::findOppConj, "oppositioner och elongationer"},
-    {&RunState::findOccultations, "ockultationer"},
-    {&RunState::eber, "energikontrollen"},
-};
+// A factor run beside others leaves out the choices whose files every
+// factor would append to, and those whose only product is the window's
+// figures, which its silent desk would not show (kRunChoices: InTrial).
+// None of them changes the orbit. (No factor writes the snapshot of a
+// long-term run: the scan's runs are trials.)
+bool LeftOutSideBySide(const RunChoice& c) {
+    return IsSwitch(c) && (c.trial == InTrial::Writes || c.trial == InTrial::WindowOnly);
+}
 
-// A factor's own copy of the prepared state for a thread: no outputs, and
-// no trackers whose only product is the window's figures, which its silent
-// desk would not show. None of them changes the orbit.
+// A factor's own copy of the prepared state for a thread: none of the
+// outputs above.
 void LeaveOutOutputs(RunState& s) {
-    for (const LeftOut& l : kLeftOut) s.*l.on = false;
-    s.berplanetdata = false;
-    s.bermåndata = false;
+    for (const RunChoice& c : kRunChoices)
+        if (LeftOutSideBySide(c)) s.*c.on = false;
 }
 
 struct Message {
@@ -196,8 +188,8 @@ bool ScanSideBySide(RunState& s, std::span<const double> factors, std::int64_t i
 
 std::string OutputsLeftOutSideBySide(const RunState& s) {
     std::vector<std::string_view> named;
-    for (const LeftOut& l : kLeftOut)
-        if (s.*l.on) named.push_back(l.what);
+    for (const RunChoice& c : kRunChoices)
+        if (LeftOutSideBySide(c) && !c.leftOutAs.empty() && s.*c.on) named.push_back(c.leftOutAs);
     std::string text;
     for (std::size_t k = 0; k < named.size(); ++k) {
         if (k > 0) text += ", ";

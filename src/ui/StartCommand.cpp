@@ -259,16 +259,22 @@ void SynchroniseUtEt(RunState& s) {
     s.elapsedDays = 0;
 }
 
+// The dialog's switches that the start command takes at one moment into
+// the run state: an OnlyOn switch only when its box is ticked.
+void TakeSwitches(RunState& s, const DialogChoices& d, Takes when) {
+    for (std::size_t k = 0; k < kRunChoiceCount; ++k) {
+        const RunChoice& c = kRunChoices[k];
+        if (!HasBox(c) || c.takes != when) continue;
+        if (when != Takes::OnlyOn || d.boxes[k]) s.*c.on = d.boxes[k];
+    }
+}
+
 }  // namespace
 
 void Form_Load(RunState& s, DialogChoices& d, const std::string& settingsPath) {
     ReadSettings(s, settingsPath);
-    d.chkPlanetd = s.berplanetdata;
-    d.chkMånd = s.bermåndata;
-    d.chkSkrivMåndata = s.skrivmåndata;
-    d.chkSkrivBanelem = s.skrivbanelem;
-    d.chkSkrivKoord = s.skrivkoord;
-    d.chkLångtid = s.långtidber;
+    for (std::size_t k = 0; k < kRunChoiceCount; ++k)
+        if (HasBox(kRunChoices[k]) && !kRunChoices[k].presetKey.empty()) d.boxes[k] = s.*kRunChoices[k].on;
     d.txtStart = DateValueText(s.starttid);
     d.txtIntervall = "10";
     d.cboIntervall = "Dagar";
@@ -300,7 +306,7 @@ std::optional<std::string> StartRefusal(const RunState& s, DialogChoices& d) {
     if (!IntervalDays(d)) return "Intervall ska vara ett tal större än 0: " + Quoted(d.txtIntervall) + ".";
     if (!WritableDirectory(OutputDirectory(s)))
         return "Datakatalogen (datapath) finns inte eller går inte att skriva i: " + Quoted(OutputDirectory(s)) + ".";
-    if (d.chkSkrivBanelem) {
+    if (d.Box("chkSkrivBanelem")) {
         if (const auto refusal = ElementSettingsRefusal(s)) return refusal;
     }
     return std::nullopt;
@@ -311,7 +317,7 @@ StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<vo
         Warn(s, *refusal);
         return StartResult::Refused;
     }
-    if (d.chkOptimera && !ReadyToOptimise(s)) return StartResult::Refused;
+    if (d.Box("chkOptimera") && !ReadyToOptimise(s)) return StartResult::Refused;
     // A start refused once the preparation has begun leaves the run state as
     // it was (the step's sign, the loaded state, the switches), so that the
     // dialog can be corrected and "Starta" pressed again.
@@ -321,14 +327,9 @@ StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<vo
         s = *before;
         return StartResult::Refused;
     };
-    // The switches the dialog decides.
-    s.bermåndata = d.chkMånd;
-    s.berplanetdata = d.chkPlanetd;
-    s.långtidber = d.chkLångtid;
-    s.findOppConj = d.chkOppKonj;
-    s.findOccultations = d.chkOckult;
-    if (d.chkOptimera) s.optimiseRun = true;
-    if (d.chkSynkaUTET) s.syncUtEt = true;
+    // The switches the dialog decides that the preparation reads.
+    TakeSwitches(s, d, Takes::BeforePreparing);
+    TakeSwitches(s, d, Takes::OnlyOn);
 
     if (!PrepareRun(s)) return refuse(std::nullopt);  // the reader has said why
 
@@ -362,12 +363,10 @@ StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<vo
         s.stepCount = s.stepCount - (method.firstCallSteps - 1);
     }
     s.outputInterval = *IntervalDays(d) * Sgn(s.stepSeconds);
-    s.skrivbanelem = d.chkSkrivBanelem;
+    TakeSwitches(s, d, Takes::AfterPreparing);
     // A run that continues from the snapshot appends to the element file
     // that the earlier runs began.
     if (s.skrivbanelem && s.elapsedDays != 0) s.elements.elemHeaderDone = true;
-    s.skrivmåndata = d.chkSkrivMåndata;
-    s.skrivkoord = d.chkSkrivKoord;
     for (int i = 0; i <= std::min(s.antp, 14); ++i) s.bodySelect(i, 1) = d.chkPlanet[static_cast<std::size_t>(i)];
     for (int i = 2; i <= std::min(s.antp, 14); ++i) s.bodySelect(i, 2) = d.chkPlanetB[static_cast<std::size_t>(i)];
     s.nextOutputDay = s.outputStartDay + s.outputInterval;

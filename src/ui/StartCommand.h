@@ -11,9 +11,7 @@
 #include <string_view>
 
 #include "state/RunState.h"
-
-// The end date an empty "Slutdatum" stands for.
-inline constexpr std::string_view kDefaultEndDate = "2001-01-01";
+#include "ui/RunChoices.h"
 
 // The captions of the body boxes chkPlanet(0..15); the elements' boxes
 // chkPlanetB(2..14) bear the same ones.
@@ -21,37 +19,33 @@ inline constexpr std::array<std::string_view, 16> kBodyBoxCaptions{
     "BC", "Tav", "Jor", "Mån", "Jup", "Mer", "Ven", "Mar", "Sat", "Ura", "Nep", "Plu", "Cer", "Pal", "Ves",
     "Extra stjärna"};
 
-// The state of the dialog's controls, named after them.
+// The state of the dialog's controls, named after them; the check boxes of
+// the run's switches (kRunChoices) by their names: d.Box("chkOckult").
 struct DialogChoices {
     std::string txtStart;      // "Startdatum": date text, output from this moment
     std::string txtSlut;       // "Slutdatum": date text, end of the run; empty means 2001-01-01
     std::string txtIntervall;  // "Intervall": a number, in the unit of cboIntervall
     std::string cboIntervall;  // "Timmar", "Dagar" or "År"
 
-    bool chkSkrivKoord = false;          // "Koordinater"
     bool chkPlanetAlla = false;          // "Välj alla" of the coordinates group
     std::array<bool, 16> chkPlanet{};    // 0 "BC", 1 "Tav" ... 14 "Ves", 15 "Extra stjärna" (never read)
     char typ = 'H';                      // "Typ": 'H' "Heliocent.", 'G' "Geocent.", 'T' "Topocent.", 'S' "RA/Dekl"
     bool optEkv = false;                 // "Koordsys": true "Ekvatoriala", false "Ekliptikala"
 
-    bool chkSkrivBanelem = false;        // "Banelement"
     std::array<bool, 15> chkPlanetB{};   // 0 "Välj alla", 2 "Jor" ... 14 "Ves" (no box 1)
 
-    bool chkPlanetd = false;       // "Planetdata"
-    bool chkMånd = false;          // "Måndata"
-    bool chkSkrivMåndata = false;  // "Skriv måndata"
-    bool chkLångtid = false;       // "Långtidsber."
-    bool chkOppKonj = false;       // "Opp/Konj/Elong"
-    bool chkSynkaUTET = false;     // "Synka UT-ET"
-    bool chkOckult = false;        // "Ockultationer"
-    bool chkOptimera = false;      // "Optimering"
+    // The check boxes of the rows of kRunChoices that have one (HasBox),
+    // by row; the other slots are unused.
+    std::array<bool, kRunChoiceCount> boxes{};
+    bool& Box(ChoiceName box) { return boxes[box.row]; }
+    bool Box(ChoiceName box) const { return boxes[box.row]; }
 };
 
 // Loading the dialog: ReadSettings (settingsPath, by default "Tav.ini" in
 // the working directory), then the presets: txtStart the start epoch as
 // date text (with the time when it is not midnight), txtIntervall "10" in
-// "Dagar", "Heliocent." and "Ekliptikala", and the six boxes that the
-// settings switches tick.
+// "Dagar", "Heliocent." and "Ekliptikala", and the boxes whose row names a
+// settings key (presetKey) as that switch is.
 void Form_Load(RunState& s, DialogChoices& d, const std::string& settingsPath = "Tav.ini");
 
 // "Välj alla" of the coordinates group: boxes 1..min(antp, 14) follow it.

@@ -31,7 +31,7 @@ struct TenMinutes {
 TenMinutes RunTenMinutes(std::string_view code) {
     LoadedDialog program({"metod=" + std::string(code), "t=60"});
     auto& [dir, desk, s, d] = program;
-    d.chkSkrivKoord = false;
+    d.Box("chkSkrivKoord") = false;
     d.txtSlut = "2006-09-01 00:10";
     EXPECT_FALSE(StartRefusal(*s, d)) << code;
     EXPECT_EQ(cmdStart_Click(*s, d), StartResult::Ran) << code;

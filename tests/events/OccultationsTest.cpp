@@ -43,9 +43,9 @@ struct Program {
     Program(const std::string& end, bool occultations) {
         s->desk = &desk;
         LoadDialog(dir, *s, d);
-        d.chkSkrivKoord = false;
+        d.Box("chkSkrivKoord") = false;
         d.txtSlut = end;
-        d.chkOckult = occultations;
+        d.Box("chkOckult") = occultations;
     }
     DefaultDataCopy dir;
     RecordingDesk desk;

@@ -180,8 +180,8 @@ struct ShrunkRun {
         : dir(WithShrunkSchedules(std::move(edits))) {
         s->desk = &desk;
         LoadDialog(dir, *s, d);
-        d.chkSkrivKoord = d.chkPlanetd = d.chkMånd = d.chkSkrivMåndata = false;
-        d.chkSkrivBanelem = true;
+        d.Box("chkSkrivKoord") = d.Box("chkPlanetd") = d.Box("chkMånd") = d.Box("chkSkrivMåndata") = false;
+        d.Box("chkSkrivBanelem") = true;
         d.chkPlanetB[2] = true;
         d.txtSlut = endDate;
         EXPECT_EQ(cmdStart_Click(*s, d), StartResult::Ran);

@@ -22,7 +22,7 @@ TEST(LongAccuracy, DefaultRunFollowsDe405ForOneYear) {
     auto& [dir, desk, s, d] = program;
     d.txtSlut = "2007-09-01";
     for (int body : {2, 3, 4, 7}) d.chkPlanet[static_cast<std::size_t>(body)] = true;
-    d.chkSkrivKoord = true;
+    d.Box("chkSkrivKoord") = true;
     ASSERT_EQ(cmdStart_Click(*s, d), StartResult::Ran);
     ASSERT_FALSE(s->loop.runFailed);
     ASSERT_EQ(s->elapsedDays, 365);

@@ -27,7 +27,7 @@ std::unique_ptr<RunState> TenYears(const std::vector<std::string>& settings) {
     DialogChoices d;
     LoadDialog(dir, *s, d);
     d.txtSlut = "2016-09-01";
-    d.chkSkrivKoord = d.chkPlanetd = d.chkMånd = d.chkSkrivMåndata = false;
+    d.Box("chkSkrivKoord") = d.Box("chkPlanetd") = d.Box("chkMånd") = d.Box("chkSkrivMåndata") = false;
     EXPECT_EQ(cmdStart_Click(*s, d), StartResult::Ran);
     EXPECT_FALSE(s->loop.runFailed);
     EXPECT_EQ(s->elapsedDays, 3653);

@@ -35,9 +35,9 @@ std::vector<std::string> Link(const DefaultDataCopy& dir, const std::string& end
     s->desk = &desk;
     DialogChoices d;
     LoadDialog(dir, *s, d);
-    d.chkLångtid = true;
-    d.chkSkrivKoord = false;
-    if (!presets) d.chkPlanetd = d.chkMånd = d.chkSkrivMåndata = false;
+    d.Box("chkLångtid") = true;
+    d.Box("chkSkrivKoord") = false;
+    if (!presets) d.Box("chkPlanetd") = d.Box("chkMånd") = d.Box("chkSkrivMåndata") = false;
     d.txtSlut = endDate;
     EXPECT_EQ(cmdStart_Click(*s, d), StartResult::Ran) << endDate;
     EXPECT_FALSE(s->loop.runFailed) << endDate;

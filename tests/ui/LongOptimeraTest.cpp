@@ -43,8 +43,8 @@ double ParabolaResidual(const std::vector<double>& x, const std::vector<double>&
 TEST(LongOptimera, DistanceSumsAgainstDe405LieOnAParabolaInTheFactor) {
     LoadedDialog program({"metod=GJ8"});
     program.d.txtSlut = "2007-09-01";
-    program.d.chkSkrivKoord = false;
-    program.d.chkOptimera = true;
+    program.d.Box("chkSkrivKoord") = false;
+    program.d.Box("chkOptimera") = true;
     ASSERT_EQ(cmdStart_Click(*program.s, program.d), StartResult::Ran);
     ASSERT_FALSE(program.s->loop.runFailed);
 

@@ -34,7 +34,7 @@ namespace {
 struct Scan : LoadedDialog {
     explicit Scan(const std::vector<std::string>& iniEdits = {"metod=GJ8", "t=3600"}) : LoadedDialog(iniEdits) {
         d.txtSlut = "2006-10-01";
-        d.chkOptimera = true;
+        d.Box("chkOptimera") = true;
         const std::vector<std::string> lines = ReadTextLines((dir.path() / "OptRef/mar1.txt").string());
         WriteReference(lines[0] + "\n" + lines[1] + "\n");
     }
@@ -218,13 +218,13 @@ TEST(Optimera, ALongTermScanLeavesTheSnapshotAsItWas) {
         SCOPED_TRACE(snapshotBefore);
         Scan scan;
         scan.s->opt.threads = 1;
-        scan.d.chkLångtid = true;
+        scan.d.Box("chkLångtid") = true;
         const fs::path snapshot = scan.dir.path() / "PlanetPos.txt";
         if (snapshotBefore) {
             // The first link of a chain, four days long, in the scan's directory.
             LoadedDialog link({"metod=GJ8", "t=3600"});
             link.s->datapath = scan.dir.prefix();
-            link.d.chkLångtid = true;
+            link.d.Box("chkLångtid") = true;
             link.d.txtSlut = "2006-09-05";
             ASSERT_EQ(cmdStart_Click(*link.s, link.d), StartResult::Ran);
         }

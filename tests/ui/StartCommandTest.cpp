@@ -32,7 +32,7 @@ struct Program {
     explicit Program(const std::vector<std::string>& iniEdits = {}) : dir(SixtySecondSteps(iniEdits)) {
         s->desk = &desk;
         LoadDialog(dir, *s, d);
-        d.chkSkrivKoord = false;
+        d.Box("chkSkrivKoord") = false;
     }
     DefaultDataCopy dir;
     RecordingDesk desk;
@@ -49,8 +49,8 @@ TEST(FormLoad, PresetsTheDialogFromTheSettings) {
     EXPECT_EQ(p.d.cboIntervall, "Dagar");
     EXPECT_EQ(p.d.typ, 'H');
     EXPECT_FALSE(p.d.optEkv);
-    EXPECT_TRUE(p.d.chkPlanetd && p.d.chkMånd && p.d.chkSkrivMåndata);
-    EXPECT_FALSE(p.d.chkSkrivBanelem || p.d.chkLångtid || p.d.chkOppKonj || p.d.chkSynkaUTET);
+    EXPECT_TRUE(p.d.Box("chkPlanetd") && p.d.Box("chkMånd") && p.d.Box("chkSkrivMåndata"));
+    EXPECT_FALSE(p.d.Box("chkSkrivBanelem") || p.d.Box("chkLångtid") || p.d.Box("chkOppKonj") || p.d.Box("chkSynkaUTET"));
 }
 
 TEST(FormLoad, ValjAllaTicksTheIntegratedBodiesAndLeavesTheBarycentre) {
@@ -177,7 +177,7 @@ TEST(StartCommand, RefusedStartLeavesTheRunStateAsItWasBeforeStarta) {
             ASSERT_EQ(other->Lock(p.dir.prefix()).error, 0);
         }
         const bool månd = p.s->bermåndata;
-        p.d.chkMånd = !månd;
+        p.d.Box("chkMånd") = !månd;
         p.d.txtSlut = c.slut;
         ASSERT_EQ(cmdStart_Click(*p.s, p.d), StartResult::Refused) << c.what;
         EXPECT_EQ(p.s->stepSeconds, 60) << c.what;
@@ -212,13 +212,13 @@ TEST(StartCommand, RefusesSettingsAndChoicesThatCannotRun) {
         {"interval 0", [](RunState&, DialogChoices& d) { d.txtIntervall = "0"; }, "\"0\""},
         {"interval negative", [](RunState&, DialogChoices& d) { d.txtIntervall = "-5"; }, "\"-5\""},
         {"datapath", [](RunState& s, DialogChoices&) { s.datapath += "saknas/"; }, "(datapath)"},
-        {"antep 0", [](RunState& s, DialogChoices& d) { d.chkSkrivBanelem = true; s.antep = 0; }, "(antep)"},
-        {"antep 49", [](RunState& s, DialogChoices& d) { d.chkSkrivBanelem = true; s.antep = 49; }, "(antep)"},
-        {"ellipsper 0", [](RunState& s, DialogChoices& d) { d.chkSkrivBanelem = true; s.ellipsper = 0; }, "(ellipsper)"},
+        {"antep 0", [](RunState& s, DialogChoices& d) { d.Box("chkSkrivBanelem") = true; s.antep = 0; }, "(antep)"},
+        {"antep 49", [](RunState& s, DialogChoices& d) { d.Box("chkSkrivBanelem") = true; s.antep = 49; }, "(antep)"},
+        {"ellipsper 0", [](RunState& s, DialogChoices& d) { d.Box("chkSkrivBanelem") = true; s.ellipsper = 0; }, "(ellipsper)"},
         {"ellipsskriv negative",
-         [](RunState& s, DialogChoices& d) { d.chkSkrivBanelem = true; s.ellipsskriv = -10; }, "(ellipsskriv)"},
+         [](RunState& s, DialogChoices& d) { d.Box("chkSkrivBanelem") = true; s.ellipsskriv = -10; }, "(ellipsskriv)"},
         {"ellipstid negative",
-         [](RunState& s, DialogChoices& d) { d.chkSkrivBanelem = true; s.elemSchedule(7, 2) = -1; }, "[Planet7]"},
+         [](RunState& s, DialogChoices& d) { d.Box("chkSkrivBanelem") = true; s.elemSchedule(7, 2) = -1; }, "[Planet7]"},
     };
     for (const Case& c : cases) {
         Program p;
@@ -235,7 +235,7 @@ TEST(StartCommand, RefusesSettingsAndChoicesThatCannotRun) {
 TEST(StartCommand, SynkaPreRunShiftsTheStateAndKeepsTheMassFractions) {
     Program synced({"antp=3"}), plain({"antp=3"});
     for (Program* p : {&synced, &plain}) p->d.txtSlut = "2006-09-01 00:01";
-    synced.d.chkSynkaUTET = true;
+    synced.d.Box("chkSynkaUTET") = true;
     ASSERT_EQ(cmdStart_Click(*synced.s, synced.d), StartResult::Ran);
     ASSERT_EQ(cmdStart_Click(*plain.s, plain.d), StartResult::Ran);
     const RunState& s = *synced.s;
@@ -256,8 +256,8 @@ TEST(StartCommand, SynkaPreRunShiftsTheStateAndKeepsTheMassFractions) {
 TEST(StartCommand, TheSynkaPreRunOfALongTermRunWritesNoSnapshot) {
     Program p;
     p.d.txtSlut = "2006-09-02";
-    p.d.chkLångtid = true;
-    p.d.chkSynkaUTET = true;
+    p.d.Box("chkLångtid") = true;
+    p.d.Box("chkSynkaUTET") = true;
     p.desk.stopAfterEvents = 1;  // "Slut" during the pre-run's one step
     ASSERT_EQ(cmdStart_Click(*p.s, p.d), StartResult::Ran);
     EXPECT_EQ(p.desk.eventCalls, 1);

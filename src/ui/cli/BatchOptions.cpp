@@ -14,6 +14,7 @@
 #include "state/ProgramEnd.h"
 #include "text/NumberText.h"
 #include "text/TextFile.h"
+#include "text/YesNo.h"
 #include "ui/cli/HelpText.h"
 
 namespace {
@@ -31,11 +32,18 @@ std::string CaptionKey(std::string_view text) {
 
 // A switch value: none or a yes-value turns it on, a no-value off.
 std::optional<bool> SwitchValue(const std::string& value) {
-    const std::string v = CaptionKey(value);
-    if (v.empty() || v == "ja" || v == "j" || v == "yes" || v == "y" || v == "true") return true;
-    if (v == "nej" || v == "n" || v == "no" || v == "false") return false;
+    const std::string v = TrimBlanks(value);
+    if (v.empty()) return true;
+    switch (ParseYesNo(v)) {
+    case YesNo::Yes: return true;
+    case YesNo::No: return false;
+    case YesNo::Neither: break;
+    }
     return std::nullopt;
 }
+
+// An option's name as its messages give it: the first, without "--".
+std::string_view OptionName(const RunChoice& c) { return c.options.substr(2, c.options.find(',') - 2); }
 
 std::string Refusal(std::string_view option, std::string_view value, std::string_view allowed) {
     return "--" + std::string(option) + ": \"" + std::string(value) + "\" går inte att använda (" +
@@ -228,46 +236,17 @@ std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>
     bool batch = false;
     OptionTable t(app);
 
-    t.Group("Inställningsdialogens fält och rutor:");
-    t.Value("--startdatum", o.startdatum, "DATUM",
-            "\"Startdatum\": utdata skrivs från detta ögonblick, ÅÅÅÅ-MM-DD [TT:MI[:SS]] i dynamisk tid (CT); "
-            "integrationen börjar ändå vid epoken. Förval: starttid i inställningsfilen.");
-    t.Value("--slutdatum", o.slutdatum, "DATUM",
-            "\"Slutdatum\": körningens slut, samma form; ett datum före epoken ger en körning bakåt. Förval: " +
-                std::string(kDefaultEndDate) + " (tomt fält i dialogen).");
-    t.Value("--intervall", o.intervall, "TAL",
-            "\"Intervall\": tiden mellan koordinatraderna, ett tal > 0 i enheten --enhet. Förval: 10.");
-    t.Value("--enhet", o.enhet, "ENHET", "Intervallets enhet: Timmar, Dagar eller År (365,25 dygn). Förval: Dagar.");
-    t.Switch("--koordinater", o.koordinater,
-             "\"Koordinater\": skriv koordinatfilerna Pos*.txt. Förval: skrivkoord i inställningsfilen.");
-    t.Value("--planeter", o.planeter, "LISTA",
-            "Kropparna under \"Koordinater\": namn eller nummer 0-14 med komma emellan (se Kroppar), eller alla "
-            "(\"Välj alla\"). Förval: inga.");
-    t.Value("--typ", o.typ, "H|G|T|S",
-            "\"Typ\": H \"Heliocent.\", G \"Geocent.\", T \"Topocent.\", S \"RA/Dekl\". Förval: H.");
-    t.Value("--koordsys", o.koordsys, "Ekl|Ekv",
-            "\"Koordsys\": Ekl \"Ekliptikala\", Ekv \"Ekvatoriala\" (J2000). Förval: Ekl.");
-    t.Switch("--banelement", o.banelement,
-             "\"Banelement\": skriv medelbanelement, Ellipsdata.txt. Förval: skrivbanelem i inställningsfilen.");
-    t.Value("--banelement-planeter", o.banelementPlaneter, "LISTA",
-            "Kropparna under \"Banelement\": namn eller nummer 2-14, eller alla. Förval: inga.");
-    t.Switch("--planetdata", o.planetdata,
-             "\"Planetdata\": hastigheter, avstånd och omloppstider. Förval: berplanetdata i inställningsfilen.");
-    t.Switch("--måndata,--mandata", o.måndata,
-             "\"Måndata\": månens månader och faser. Förval: bermåndata i inställningsfilen.");
-    t.Switch("--skriv-måndata,--skriv-mandata", o.skrivMåndata,
-             "\"Skriv måndata\": Fullmåne.txt, Nymåne.txt, MåneMinMax.txt med förmörkelser. Förval: skrivmåndata "
-             "i inställningsfilen.");
-    t.Switch("--långtid,--langtid", o.långtid,
-             "\"Långtidsber.\": börja från PlanetPos.txt och spara den. Förval: långtidber i inställningsfilen.");
-    t.Switch("--oppkonj", o.oppkonj, "\"Opp/Konj/Elong\": OppKonj.txt. Förval: nej.");
-    t.Switch("--synka-ut-et", o.synkaUtEt, "\"Synka UT-ET\": flytta starten 63,862 s. Förval: nej.");
-    t.Switch("--ockultationer", o.ockultationer, "\"Ockultationer\": Ockultation.txt. Förval: nej.");
-    t.Switch("--optimering", o.optimering,
-             "\"Optimering\": Mars begynnelsehastighet mot referenslägen, OptInit.txt. Förval: nej.");
-
-    t.Group("Inställningsfilens energikontroll:");
-    t.Switch("--energi", o.energi, "Energi.txt, var 1000:e modelldag. Förval: eber i inställningsfilen.");
+    // The run's choices, in the groups of their rows.
+    std::string_view group;
+    for (std::size_t k = 0; k < kRunChoiceCount; ++k) {
+        const RunChoice& c = kRunChoices[k];
+        if (c.group == kTerminalGroup) continue;
+        if (c.group != group) t.Group(std::string(group = c.group));
+        if (IsSwitch(c))
+            t.Switch(std::string(c.options), o.choices[k], std::string(c.help));
+        else
+            t.Value(std::string(c.options), o.choices[k], std::string(c.form), std::string(c.help));
+    }
 
     t.Group("Solsystemsfönstrets kommandon:");
     t.Value("--nästa,--nasta", o.nästa, "N", "Tryck \"Nästa\" N gånger efter körningen: N intervall till. Förval: 0.");
@@ -280,7 +259,7 @@ std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>
     t.Value("--bild-zoom", zoom, "F",
             "Förstora bilden i filen F gånger kring solen, ett tal > 0; 10 visar de inre planeterna. Förval: 1.");
 
-    t.Group("Terminalens egna:");
+    t.Group(std::string(kTerminalGroup));
     t.Flag("--batch", batch,
            "Kör utan fönster, i terminalen. Förval: av: tav utan --batch öppnar fönstren, när programmet är byggt "
            "med dem och det finns en skärm.");
@@ -288,9 +267,8 @@ std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>
     t.Value("--datamapp", o.datamapp, "KATALOG",
             "Skriv utfilerna, PlanetPos.txt och låset Tav.lås i KATALOG, som måste finnas; referensfilerna läses "
             "ändå från datapath. Förval: datapath i inställningsfilen.");
-    t.Value("--jämför,--jamfor", o.jämför, "KATALOG",
-            "Jämför en heliocentrisk körning med JPL-tabellerna i KATALOG (samma namn som begynnelsefilerna) och "
-            "skriv Jämförelse.txt. Förval: ingen jämförelse.");
+    const RunChoice& jämför = ChoiceRow("--jämför");
+    t.Value(std::string(jämför.options), o.jämför, std::string(jämför.form), std::string(jämför.help));
     t.Value("--trådar,--tradar", o.trådar, "N",
             "\"Optimering\": så många faktorer som körs samtidigt, N ≥ 1; med 1 körs de en i taget och skriver "
             "alla utdata. Förval: en per kärna, högst 10.");
@@ -345,44 +323,34 @@ std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>
 bool PngPicturePath(const std::string& path) { return Extension(path) == ".png"; }
 
 std::optional<std::string> ApplyBatchOptions(const BatchOptions& o, RunState& s, DialogChoices& d) {
-    if (o.startdatum) d.txtStart = *o.startdatum;
-    if (o.slutdatum) d.txtSlut = *o.slutdatum;
-    if (o.intervall) d.txtIntervall = *o.intervall;
-    if (o.enhet) {
-        const std::string unit = CaptionKey(*o.enhet);
+    if (const auto& v = o.Given("txtStart")) d.txtStart = *v;
+    if (const auto& v = o.Given("txtSlut")) d.txtSlut = *v;
+    if (const auto& v = o.Given("txtIntervall")) d.txtIntervall = *v;
+    if (const auto& v = o.Given("cboIntervall")) {
+        const std::string unit = CaptionKey(*v);
         if (unit == "timmar") d.cboIntervall = "Timmar";
         else if (unit == "dagar") d.cboIntervall = "Dagar";
         else if (unit == "ar") d.cboIntervall = "År";
-        else return Refusal("enhet", *o.enhet, "Timmar, Dagar eller År");
+        else return Refusal("enhet", *v, "Timmar, Dagar eller År");
     }
-    const std::array<std::tuple<const std::optional<std::string>&, bool&, std::string_view>, 11> switches{{
-        {o.koordinater, d.chkSkrivKoord, "koordinater"},
-        {o.banelement, d.chkSkrivBanelem, "banelement"},
-        {o.planetdata, d.chkPlanetd, "planetdata"},
-        {o.måndata, d.chkMånd, "måndata"},
-        {o.skrivMåndata, d.chkSkrivMåndata, "skriv-måndata"},
-        {o.långtid, d.chkLångtid, "långtid"},
-        {o.oppkonj, d.chkOppKonj, "oppkonj"},
-        {o.synkaUtEt, d.chkSynkaUTET, "synka-ut-et"},
-        {o.ockultationer, d.chkOckult, "ockultationer"},
-        {o.optimering, d.chkOptimera, "optimering"},
-        {o.energi, s.eber, "energi"},
-    }};
-    for (const auto& [value, box, name] : switches) {
-        if (!value) continue;
+    // The switches: a box of the dialog, or the settings switch itself.
+    for (std::size_t k = 0; k < kRunChoiceCount; ++k) {
+        const RunChoice& c = kRunChoices[k];
+        const std::optional<std::string>& value = o.choices[k];
+        if (!IsSwitch(c) || !value) continue;
         const auto on = SwitchValue(*value);
-        if (!on) return Refusal(name, *value, "ja eller nej");
-        box = *on;
+        if (!on) return Refusal(OptionName(c), *value, "ja eller nej");
+        (HasBox(c) ? d.boxes[k] : s.*c.on) = *on;
     }
-    if (o.typ) {
-        const std::string t = CaptionKey(*o.typ);
+    if (const auto& typ = o.Given("fraTyp")) {
+        const std::string t = CaptionKey(*typ);
         if (t.size() != 1 || std::string_view("hgts").find(t[0]) == std::string_view::npos)
-            return Refusal("typ", *o.typ, "H, G, T eller S");
+            return Refusal("typ", *typ, "H, G, T eller S");
         d.typ = static_cast<char>(t[0] - 'a' + 'A');
     }
-    if (o.koordsys) {
-        const std::string k = CaptionKey(*o.koordsys);
-        if (k != "ekl" && k != "ekv") return Refusal("koordsys", *o.koordsys, "Ekl eller Ekv");
+    if (const auto& koordsys = o.Given("fraKoordsys")) {
+        const std::string k = CaptionKey(*koordsys);
+        if (k != "ekl" && k != "ekv") return Refusal("koordsys", *koordsys, "Ekl eller Ekv");
         d.optEkv = k == "ekv";
     }
     if (o.planet) {
@@ -390,8 +358,8 @@ std::optional<std::string> ApplyBatchOptions(const BatchOptions& o, RunState& s,
         if (!body || *body > s.antp)
             return Refusal("planet", *o.planet, "ett kroppsnummer 0-" + std::to_string(s.antp));
     }
-    if (o.planeter) {
-        const auto bodies = BodyList(*o.planeter, 0);
+    if (const auto& planeter = o.Given("chkPlanet")) {
+        const auto bodies = BodyList(*planeter, 0);
         if (const auto* bad = std::get_if<std::string>(&bodies)) return Refusal("planeter", *bad, CaptionList(0));
         for (int b : std::get<std::vector<int>>(bodies)) {
             if (b < 0) {
@@ -402,8 +370,8 @@ std::optional<std::string> ApplyBatchOptions(const BatchOptions& o, RunState& s,
             }
         }
     }
-    if (o.banelementPlaneter) {
-        const auto bodies = BodyList(*o.banelementPlaneter, 2);
+    if (const auto& banelementPlaneter = o.Given("chkPlanetB")) {
+        const auto bodies = BodyList(*banelementPlaneter, 2);
         if (const auto* bad = std::get_if<std::string>(&bodies))
             return Refusal("banelement-planeter", *bad, CaptionList(2));
         for (int b : std::get<std::vector<int>>(bodies)) {

@@ -3,6 +3,7 @@
 // window and the front end's own.
 #pragma once
 
+#include <array>
 #include <optional>
 #include <string>
 #include <variant>
@@ -12,14 +13,13 @@
 #include "ui/StartCommand.h"
 
 struct BatchOptions {
-    // The dialog's controls; an option not given keeps the dialog's preset.
-    std::optional<std::string> startdatum, slutdatum, intervall, enhet;
-    std::optional<std::string> koordinater, planeter, typ, koordsys;
-    std::optional<std::string> banelement, banelementPlaneter;
-    std::optional<std::string> planetdata, måndata, skrivMåndata, långtid, oppkonj, synkaUtEt, ockultationer,
-        optimering;
-    // The settings file's switch eber (the energy check), which the dialog does not show.
-    std::optional<std::string> energi;
+    // The value of each row's option of kRunChoices (the dialog's controls
+    // and the settings switches the terminal sets), by row: a switch given
+    // alone holds an empty text. An option not given keeps the dialog's
+    // preset, or the settings file's switch. The rows of the terminal's own
+    // group keep their values below.
+    std::array<std::optional<std::string>, kRunChoiceCount> choices;
+    const std::optional<std::string>& Given(ChoiceName row) const { return choices[row.row]; }
 
     int nästa = 0;                  // presses of "Nästa" after the run
     std::optional<int> trådar;      // factors of the optimisation at once; not given: one per core
@@ -41,7 +41,7 @@ std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>
 bool PngPicturePath(const std::string& path);
 
 // Sets the controls the options name, over the presets of Form_Load, and
-// the settings switch --energi names (eber). Body
+// the settings switches without a control (--energi: eber). Body
 // lists are captions ("BC", "Tav", "Jor", "Mån", ..., without regard to
 // case or to å, ä, ö written a, a, o), body numbers, or "alla" for "Välj
 // alla". The text of the first value that is not one of the control's is

@@ -123,7 +123,7 @@ int RunBatch(const std::vector<std::string>& args, PngWriter writePng) {
         }
     }
     if (!o.jämför.empty()) {
-        if (d.typ != 'H' || !d.chkSkrivKoord) {
+        if (d.typ != 'H' || !d.Box("chkSkrivKoord")) {
             std::cerr << "tav: --jämför jämför de heliocentriska koordinaterna: ange --koordinater och --typ H.\n";
             return kInputRefused;
         }

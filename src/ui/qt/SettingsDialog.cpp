@@ -14,6 +14,13 @@ constexpr int kBodyColumns = 8;
 
 }  // namespace
 
+QGroupBox* frmVal::Frame(ChoiceName box) {
+    auto* frame = new QGroupBox(ToQString(ChoiceRow(box).caption));
+    frame->setCheckable(true);
+    frames_[box.row] = frame;
+    return frame;
+}
+
 frmVal::frmVal(WindowProgram& program) : program_(program) {
     setWindowTitle("Inställningar");
     auto* layout = new QVBoxLayout(this);
@@ -36,8 +43,7 @@ frmVal::frmVal(WindowProgram& program) : program_(program) {
     txtSlut->setPlaceholderText(ToQString(kDefaultEndDate));
 
     // "Koordinater": its bodies, "Typ" and "Koordsys".
-    chkSkrivKoord = new QGroupBox("Koordinater");
-    chkSkrivKoord->setCheckable(true);
+    chkSkrivKoord = Frame("chkSkrivKoord");
     layout->addWidget(chkSkrivKoord);
     auto* coordinates = new QVBoxLayout(chkSkrivKoord);
     chkPlanetAlla = new QCheckBox("Välj alla");
@@ -73,8 +79,7 @@ frmVal::frmVal(WindowProgram& program) : program_(program) {
     // "Banelement" and "Options", side by side.
     auto* lower = new QHBoxLayout;
     layout->addLayout(lower);
-    chkSkrivBanelem = new QGroupBox("Banelement");
-    chkSkrivBanelem->setCheckable(true);
+    chkSkrivBanelem = Frame("chkSkrivBanelem");
     auto* elements = new QVBoxLayout(chkSkrivBanelem);
     auto* elementBodies = new QGridLayout;
     chkPlanetB[0] = new QCheckBox("Välj alla");
@@ -88,18 +93,14 @@ frmVal::frmVal(WindowProgram& program) : program_(program) {
     elements->addStretch();
     lower->addWidget(chkSkrivBanelem);
     fraOptions = new QGroupBox("Options");
-    auto* options = new QGridLayout(fraOptions);
-    chkPlanetd = new QCheckBox("Planetdata");
-    chkMånd = new QCheckBox("Måndata");
-    chkSkrivMåndata = new QCheckBox("Skriv måndata");
-    chkLångtid = new QCheckBox("Långtidsber.");
-    chkOppKonj = new QCheckBox("Opp/Konj/Elong");
-    chkSynkaUTET = new QCheckBox("Synka UT-ET");
-    chkOckult = new QCheckBox("Ockultationer");
-    chkOptimera = new QCheckBox("Optimering");
-    const std::array<QCheckBox*, 8> optionBoxes{chkPlanetd, chkMånd,      chkSkrivMåndata, chkLångtid,
-                                                chkOppKonj, chkSynkaUTET, chkOckult,       chkOptimera};
-    for (int i = 0; i < 8; ++i) options->addWidget(optionBoxes[static_cast<std::size_t>(i)], i % 4, i / 4);
+    auto* optionBoxes = new QGridLayout(fraOptions);
+    int options = 0;  // four boxes to a column
+    for (std::size_t k = 0; k < kRunChoiceCount; ++k) {
+        if (kRunChoices[k].control != Control::Box) continue;
+        boxes[k] = new QCheckBox(ToQString(kRunChoices[k].caption));
+        optionBoxes->addWidget(boxes[k], options % 4, options / 4);
+        ++options;
+    }
     lower->addWidget(fraOptions);
 
     // The commands.
@@ -131,22 +132,16 @@ DialogChoices frmVal::Choices() const {
     d.txtSlut = txtSlut->text().toStdString();
     d.txtIntervall = txtIntervall->text().toStdString();
     d.cboIntervall = cboIntervall->currentText().toStdString();
-    d.chkSkrivKoord = chkSkrivKoord->isChecked();
     d.chkPlanetAlla = chkPlanetAlla->isChecked();
     for (std::size_t i = 0; i < chkPlanet.size(); ++i) d.chkPlanet[i] = chkPlanet[i]->isChecked();
     d.typ = optGeo->isChecked() ? 'G' : optTopoc->isChecked() ? 'T' : optRADekl->isChecked() ? 'S' : 'H';
     d.optEkv = optEkv->isChecked();
-    d.chkSkrivBanelem = chkSkrivBanelem->isChecked();
     for (std::size_t i = 0; i < chkPlanetB.size(); ++i)
         if (chkPlanetB[i] != nullptr) d.chkPlanetB[i] = chkPlanetB[i]->isChecked();
-    d.chkPlanetd = chkPlanetd->isChecked();
-    d.chkMånd = chkMånd->isChecked();
-    d.chkSkrivMåndata = chkSkrivMåndata->isChecked();
-    d.chkLångtid = chkLångtid->isChecked();
-    d.chkOppKonj = chkOppKonj->isChecked();
-    d.chkSynkaUTET = chkSynkaUTET->isChecked();
-    d.chkOckult = chkOckult->isChecked();
-    d.chkOptimera = chkOptimera->isChecked();
+    for (std::size_t k = 0; k < kRunChoiceCount; ++k) {
+        if (boxes[k] != nullptr) d.boxes[k] = boxes[k]->isChecked();
+        if (frames_[k] != nullptr) d.boxes[k] = frames_[k]->isChecked();
+    }
     return d;
 }
 
@@ -155,22 +150,16 @@ void frmVal::ShowChoices(const DialogChoices& d) {
     txtSlut->setText(ToQString(d.txtSlut));
     txtIntervall->setText(ToQString(d.txtIntervall));
     cboIntervall->setCurrentText(ToQString(d.cboIntervall));
-    chkSkrivKoord->setChecked(d.chkSkrivKoord);
     chkPlanetAlla->setChecked(d.chkPlanetAlla);
     for (std::size_t i = 0; i < chkPlanet.size(); ++i) chkPlanet[i]->setChecked(d.chkPlanet[i]);
     (d.typ == 'G' ? optGeo : d.typ == 'T' ? optTopoc : d.typ == 'S' ? optRADekl : optHel)->setChecked(true);
     (d.optEkv ? optEkv : optEkl)->setChecked(true);
-    chkSkrivBanelem->setChecked(d.chkSkrivBanelem);
     for (std::size_t i = 0; i < chkPlanetB.size(); ++i)
         if (chkPlanetB[i] != nullptr) chkPlanetB[i]->setChecked(d.chkPlanetB[i]);
-    chkPlanetd->setChecked(d.chkPlanetd);
-    chkMånd->setChecked(d.chkMånd);
-    chkSkrivMåndata->setChecked(d.chkSkrivMåndata);
-    chkLångtid->setChecked(d.chkLångtid);
-    chkOppKonj->setChecked(d.chkOppKonj);
-    chkSynkaUTET->setChecked(d.chkSynkaUTET);
-    chkOckult->setChecked(d.chkOckult);
-    chkOptimera->setChecked(d.chkOptimera);
+    for (std::size_t k = 0; k < kRunChoiceCount; ++k) {
+        if (boxes[k] != nullptr) boxes[k]->setChecked(d.boxes[k]);
+        if (frames_[k] != nullptr) frames_[k]->setChecked(d.boxes[k]);
+    }
 }
 
 void frmVal::chkPlanetAlla_Click() {

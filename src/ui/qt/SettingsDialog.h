@@ -44,8 +44,10 @@ public:
     QRadioButton *optHel, *optGeo, *optTopoc, *optRADekl, *optEkl, *optEkv;
     QGroupBox* chkSkrivBanelem;
     std::array<QCheckBox*, 15> chkPlanetB{};
-    QCheckBox *chkPlanetd, *chkMånd, *chkSkrivMåndata, *chkLångtid, *chkOppKonj, *chkSynkaUTET, *chkOckult,
-        *chkOptimera;
+    // The check boxes of kRunChoices's rows (the frame "Options"), by row;
+    // null for the other rows.
+    std::array<QCheckBox*, kRunChoiceCount> boxes{};
+    QCheckBox* Box(ChoiceName box) const { return boxes[box.row]; }
     QPushButton *cmdStart, *Command1;
 
 protected:
@@ -53,6 +55,12 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // The frames whose titles carry a check box of kRunChoices, by row.
+    std::array<QGroupBox*, kRunChoiceCount> frames_{};
+
+    // A frame whose title carries the check box of a row.
+    QGroupBox* Frame(ChoiceName box);
+
     void chkPlanetAlla_Click();
     void chkPlanetB_Click(int index);
     void cmdStart_Click();

@@ -13,7 +13,7 @@ DialogChoices Apply(const std::vector<std::string>& args, int antp = 14) {
     RunState s;
     s.antp = antp;
     DialogChoices d;
-    d.chkPlanetd = d.chkMånd = true;  // presets the options may clear
+    d.Box("chkPlanetd") = d.Box("chkMånd") = true;  // presets the options may clear
     EXPECT_EQ(ApplyBatchOptions(std::get<BatchOptions>(parsed), s, d), std::nullopt);
     return d;
 }
@@ -39,16 +39,16 @@ TEST(BatchOptions, BodyListsTakeCaptionsNumbersAndValjAlla) {
 TEST(BatchOptions, SwitchesUnitsAndOptionButtons) {
     const DialogChoices d = Apply({"--koordinater", "--planetdata=nej", "--mandata=n", "--synka-ut-et=ja",
                                    "--enhet", "ar", "--typ", "s", "--koordsys", "Ekv", "--intervall", "2,5"});
-    EXPECT_TRUE(d.chkSkrivKoord);
-    EXPECT_FALSE(d.chkPlanetd);
-    EXPECT_FALSE(d.chkMånd);
-    EXPECT_TRUE(d.chkSynkaUTET);
+    EXPECT_TRUE(d.Box("chkSkrivKoord"));
+    EXPECT_FALSE(d.Box("chkPlanetd"));
+    EXPECT_FALSE(d.Box("chkMånd"));
+    EXPECT_TRUE(d.Box("chkSynkaUTET"));
     EXPECT_EQ(d.cboIntervall, "År");
     EXPECT_EQ(d.typ, 'S');
     EXPECT_TRUE(d.optEkv);
     EXPECT_EQ(d.txtIntervall, "2,5");
     const DialogChoices untouched = Apply({});
-    EXPECT_TRUE(untouched.chkPlanetd && untouched.chkMånd);  // an option not given keeps the preset
+    EXPECT_TRUE(untouched.Box("chkPlanetd") && untouched.Box("chkMånd"));  // an option not given keeps the preset
 }
 
 TEST(BatchOptions, CommandsOfTheWindowAndTheFrontEnd) {

@@ -56,9 +56,9 @@ TEST(frmVal, ShowsEveryCaptionAndThePresetsOfTheSettingsFile) {
     EXPECT_EQ(d.txtIntervall->text().toStdString(), "10");
     EXPECT_EQ(d.cboIntervall->currentText(), "Dagar");
     EXPECT_TRUE(d.optHel->isChecked() && d.optEkl->isChecked());
-    EXPECT_TRUE(d.chkSkrivKoord->isChecked() && d.chkPlanetd->isChecked() && d.chkSkrivMåndata->isChecked());
+    EXPECT_TRUE(d.chkSkrivKoord->isChecked() && d.Box("chkPlanetd")->isChecked() && d.Box("chkSkrivMåndata")->isChecked());
     EXPECT_TRUE(d.chkSkrivBanelem->isChecked());
-    EXPECT_FALSE(d.chkMånd->isChecked() || d.chkLångtid->isChecked() || d.chkOppKonj->isChecked());
+    EXPECT_FALSE(d.Box("chkMånd")->isChecked() || d.Box("chkLångtid")->isChecked() || d.Box("chkOppKonj")->isChecked());
 }
 
 // Every control reaches the dialog's record and comes back from it.
@@ -70,32 +70,32 @@ TEST(frmVal, EveryControlIsReadIntoTheChoicesAndShownFromThem) {
         d.txtSlut = odd ? "2007-01-01" : "2006-01-01";
         d.txtIntervall = odd ? "6" : "1,5";
         d.cboIntervall = odd ? "Timmar" : "År";
-        d.chkSkrivKoord = odd;
+        d.Box("chkSkrivKoord") = odd;
         d.chkPlanetAlla = !odd;
         for (std::size_t i = 0; i < 16; ++i) d.chkPlanet[i] = (i % 2 == 1) == odd;
         d.typ = odd ? 'T' : 'S';
         d.optEkv = odd;
-        d.chkSkrivBanelem = !odd;
+        d.Box("chkSkrivBanelem") = !odd;
         for (std::size_t i : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14}) d.chkPlanetB[i] = (i % 2 == 1) == odd;
-        d.chkPlanetd = d.chkSkrivMåndata = d.chkOppKonj = d.chkOckult = odd;
-        d.chkMånd = d.chkLångtid = d.chkSynkaUTET = d.chkOptimera = !odd;
+        d.Box("chkPlanetd") = d.Box("chkSkrivMåndata") = d.Box("chkOppKonj") = d.Box("chkOckult") = odd;
+        d.Box("chkMånd") = d.Box("chkLångtid") = d.Box("chkSynkaUTET") = d.Box("chkOptimera") = !odd;
         p.dialog().ShowChoices(d);
         const DialogChoices back = p.dialog().Choices();
         EXPECT_EQ(back.txtStart, d.txtStart);
         EXPECT_EQ(back.txtSlut, d.txtSlut);
         EXPECT_EQ(back.txtIntervall, d.txtIntervall);
         EXPECT_EQ(back.cboIntervall, d.cboIntervall);
-        EXPECT_EQ(back.chkSkrivKoord, d.chkSkrivKoord);
+        EXPECT_EQ(back.Box("chkSkrivKoord"), d.Box("chkSkrivKoord"));
         EXPECT_EQ(back.chkPlanetAlla, d.chkPlanetAlla);
         EXPECT_EQ(back.chkPlanet, d.chkPlanet);
         EXPECT_EQ(back.typ, d.typ);
         EXPECT_EQ(back.optEkv, d.optEkv);
-        EXPECT_EQ(back.chkSkrivBanelem, d.chkSkrivBanelem);
+        EXPECT_EQ(back.Box("chkSkrivBanelem"), d.Box("chkSkrivBanelem"));
         EXPECT_EQ(back.chkPlanetB, d.chkPlanetB);
-        EXPECT_EQ(std::vector<bool>({back.chkPlanetd, back.chkMånd, back.chkSkrivMåndata, back.chkLångtid,
-                                     back.chkOppKonj, back.chkSynkaUTET, back.chkOckult, back.chkOptimera}),
-                  std::vector<bool>({d.chkPlanetd, d.chkMånd, d.chkSkrivMåndata, d.chkLångtid, d.chkOppKonj,
-                                     d.chkSynkaUTET, d.chkOckult, d.chkOptimera}));
+        EXPECT_EQ(std::vector<bool>({back.Box("chkPlanetd"), back.Box("chkMånd"), back.Box("chkSkrivMåndata"), back.Box("chkLångtid"),
+                                     back.Box("chkOppKonj"), back.Box("chkSynkaUTET"), back.Box("chkOckult"), back.Box("chkOptimera")}),
+                  std::vector<bool>({d.Box("chkPlanetd"), d.Box("chkMånd"), d.Box("chkSkrivMåndata"), d.Box("chkLångtid"), d.Box("chkOppKonj"),
+                                     d.Box("chkSynkaUTET"), d.Box("chkOckult"), d.Box("chkOptimera")}));
     }
 }
 

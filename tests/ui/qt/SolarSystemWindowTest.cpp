@@ -185,7 +185,7 @@ TEST(frmTav, SlutOrClosingDuringARunStopsItAfterAStepAndEnds) {
                          Case{Stop::Term, true, 143}, Case{Stop::Interrupt, false, 130}}) {
         WindowedProgram p;
         p.program->ListenForStopSignals();
-        p.dialog().chkLångtid->setChecked(c.longTerm);
+        p.dialog().Box("chkLångtid")->setChecked(c.longTerm);
         std::set<QString> times;
         bool busy = true, nastaOff = true;
         std::chrono::steady_clock::time_point asked{};
