@@ -35,19 +35,17 @@ double HGPhaseTerm(double phaseDeg, double slope) {
     return -2.5 * Log10((1 - slope) * phi1 + slope * phi2);
 }
 
-// Phase term of the planets' magnitude laws; i in degrees.
+// Phase term of the planets' magnitude laws (kBodyFacts); i in degrees.
 double PlanetPhaseTerm(int body, double i) {
+    const BodyFacts& b = kBodyFacts[body];
     const double t = i / 100;
-    switch (body) {
-    case kJupiter: return 0.005 * i;
-    case kMercury: return 3.8 * t - 2.73 * (t * t) + 2 * (t * t * t);
-    case kVenus: return 0.09 * t + 2.39 * (t * t) - 0.65 * (t * t * t);
-    case kMars: return 0.016 * i;
-    case kSaturn: return 0.044 * i;
-    case kUranus: return 0.0028 * i;
-    case 11: return 0.041 * i;  // Pluto
-    default: return 0;          // the Moon, Neptune
+    switch (b.phase) {
+    case PhaseLaw::PerDegree: return b.c[0] * i;
+    case PhaseLaw::Cubic: return b.c[0] * t + b.c[1] * (t * t) + b.c[2] * (t * t * t);
+    case PhaseLaw::None:
+    case PhaseLaw::HG: break;
     }
+    return 0;
 }
 
 }  // namespace
@@ -141,6 +139,6 @@ double VisualMagnitude(const RunState& s, int body) {
     }
     const double v0 = 5 * Log10((s.bodyDist(kSun, body) / kAU) * (s.bodyDist(kEarth, body) / kAU)) +
                       s.bodyMag(body, 1);
-    if (body >= 12) return v0 + HGPhaseTerm(i, s.bodyMag(body, 2));
+    if (kBodyFacts[body].phase == PhaseLaw::HG) return v0 + HGPhaseTerm(i, s.bodyMag(body, 2));
     return v0 + PlanetPhaseTerm(body, i);
 }

@@ -32,7 +32,7 @@ void WriteEnergyCheck(RunState& s) {
         t.nextEnergyDay = t.nextEnergyDay + kEnergyIntervalDays * Sgn(s.stepSeconds);
         const double q = (TotalEnergy(s) - t.energy0) / t.energy0;
         const std::string text = FormatPattern(q, "0.######E-0#");
-        s.desk->SetField("txtE", text);
+        s.desk->SetField(FieldName("txtE"), text);
         AppendLine(s, "Energi.txt", FormatDayOffset(s, s.elapsedDays, "YYYY-MM-DD HH:MI", "CT") + "\t" + text);
     }
 }

@@ -44,9 +44,9 @@ void RegisterFullMoon(RunState& s, double t) {
     m.synCount = m.synCount + 1;
     m.moonEventTime = t;
     const double length = std::fabs(t - m.fullPrev);
-    s.desk->SetField("txtOTmSynSen", NumText(length));
-    s.desk->SetField("txtOTmSyn", NumText(std::fabs(t - m.fullFirst) / m.synCount));
-    s.desk->SetField("txtFullm", UtDate(s, t));
+    s.desk->SetField(FieldName("txtOTmSynSen"), NumText(length));
+    s.desk->SetField(FieldName("txtOTmSyn"), NumText(std::fabs(t - m.fullFirst) / m.synCount));
+    s.desk->SetField(FieldName("txtFullm"), UtDate(s, t));
     if (s.skrivmåndata && PastOutputStart(s))
         AppendLine(s, "Fullmåne.txt",
                    UtDate(s, t) + '\t' + NumText(t) + '\t' + NumText(length) + '\t' + FindLunarEclipse(s, t));
@@ -56,7 +56,7 @@ void RegisterFullMoon(RunState& s, double t) {
 
 void RegisterNewMoon(RunState& s, double t) {
     s.months.moonEventTime = t;
-    s.desk->SetField("txtNym", UtDate(s, t));
+    s.desk->SetField(FieldName("txtNym"), UtDate(s, t));
     if (s.skrivmåndata && PastOutputStart(s))
         AppendLine(s, "Nymåne.txt", UtDate(s, t) + '\t' + FindSolarEclipse(s, t));
 }
@@ -85,8 +85,8 @@ void TrackSiderealMonth(RunState& s) {
     m.sidCount = m.sidCount + 1;
     m.sidLast = t;
     const double length = std::fabs(m.sidLast - m.sidPrev);
-    s.desk->SetField("txtOTmSidSen", NumText(length));
-    s.desk->SetField("txtOTmSid", NumText(std::fabs(m.sidLast - m.sidFirst) / m.sidCount));
+    s.desk->SetField(FieldName("txtOTmSidSen"), NumText(length));
+    s.desk->SetField(FieldName("txtOTmSid"), NumText(std::fabs(m.sidLast - m.sidFirst) / m.sidCount));
     if (s.skrivmåndata) WriteMonthExtremes(s, "Sid", m.sidLast, length, m.sidMaxDays, m.sidMinDays);
     m.sidPrev = m.sidLast;
 }

@@ -32,8 +32,8 @@ void RecordCrossing(RunState& s, int i) {
     t.crossLast[i] = crossing;
     // A period is a length of time: a backward run shows it positive too.
     if (i == kEarth) {
-        s.desk->SetField("txtOTsen", NumText(std::fabs(t.crossLast[kEarth] - t.crossPrev[kEarth])));
-        s.desk->SetField("txtOT",
+        s.desk->SetField(FieldName("txtOTsen"), NumText(std::fabs(t.crossLast[kEarth] - t.crossPrev[kEarth])));
+        s.desk->SetField(FieldName("txtOT"),
                          NumText(std::fabs(t.crossLast[kEarth] - t.crossFirst[kEarth]) / t.crossCount[kEarth]));
     }
     t.crossPrev[i] = t.crossLast[i];
@@ -74,6 +74,6 @@ void TrackPlanetData(RunState& s) {
 void ShowRaDec(RunState& s, int body) {
     double ra = 0, dec = 0;
     ApparentRaDec(s, body, s.elapsedDays, ra, dec);
-    s.desk->SetField("txtRA", FormatRa(ra));
-    s.desk->SetField("txtDekl", FormatDec(dec));
+    s.desk->SetField(FieldName("txtRA"), FormatRa(ra));
+    s.desk->SetField(FieldName("txtDekl"), FormatDec(dec));
 }

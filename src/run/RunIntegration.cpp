@@ -60,7 +60,7 @@ std::string RunTimeText(float seconds) {
 
 void ShowRunTime(RunState& s, std::chrono::steady_clock::time_point start) {
     const std::chrono::duration<float> wall = std::chrono::steady_clock::now() - start;
-    s.desk->SetField("txtTimer", RunTimeText(wall.count()));
+    s.desk->SetField(FieldName("txtTimer"), RunTimeText(wall.count()));
 }
 
 void AdvanceClock(RunState& s) {

@@ -27,21 +27,21 @@ std::optional<int> PlanetFieldBody(std::string_view text) {
 void UpdateWindowFigures(RunState& s) {
     SampleOutputTrackers& t = s.outputs;
     Desk& desk = *s.desk;
-    desk.SetField("txtTid", FormatDayOffset(s, s.elapsedDays, "YYYY-MM-DD HH:MI", "CT"));
+    desk.SetField(FieldName("txtTid"), FormatDayOffset(s, s.elapsedDays, "YYYY-MM-DD HH:MI", "CT"));
 
-    desk.SetField("txtR", NumText(s.bodyDist(kEarth, kSun) / 1000));
-    desk.SetField("txtV", NumText(s.bodySpeed[kEarth]));
+    desk.SetField(FieldName("txtR"), NumText(s.bodyDist(kEarth, kSun) / 1000));
+    desk.SetField(FieldName("txtV"), NumText(s.bodySpeed[kEarth]));
 
     const double dvx = s.velX[kMoon] - s.velX[kEarth];
     const double dvy = s.velY[kMoon] - s.velY[kEarth];
     const double dvz = s.velZ[kMoon] - s.velZ[kEarth];
     const double moonDist = s.bodyDist(kEarth, kMoon);
-    desk.SetField("txtRm", NumText(moonDist / 1000));
-    desk.SetField("txtVm", NumText(std::sqrt(dvx * dvx + dvy * dvy + dvz * dvz)));
+    desk.SetField(FieldName("txtRm"), NumText(moonDist / 1000));
+    desk.SetField(FieldName("txtVm"), NumText(std::sqrt(dvx * dvx + dvy * dvy + dvz * dvz)));
 
     t.moonMaxDist = std::max(t.moonMaxDist, moonDist);
     t.moonMinDist = std::min(t.moonMinDist, moonDist);
 
-    desk.SetField("txtRMed", NumText((t.runMinDist[kEarth] + t.runMaxDist[kEarth]) / 2 / 1000));
-    desk.SetField("txtRmMed", NumText((t.moonMinDist + t.moonMaxDist) / 2 / 1000));
+    desk.SetField(FieldName("txtRMed"), NumText((t.runMinDist[kEarth] + t.runMaxDist[kEarth]) / 2 / 1000));
+    desk.SetField(FieldName("txtRmMed"), NumText((t.moonMinDist + t.moonMaxDist) / 2 / 1000));
 }

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+#include "state/WindowFields.h"
+
 enum class MessageIcon { Information, Exclamation, Critical };
 
 // One filled circle of the solar-system picture, in the picture box's own
@@ -33,7 +35,8 @@ public:
     virtual void ShowMessage(std::string_view title, std::string_view text, MessageIcon icon) = 0;
     // The busy (hourglass) pointer on or off.
     virtual void SetBusy(bool busy) = 0;
-    // Writes the text of a named field of the solar-system window (txtTid, txtR, ...).
+    // Writes the text of a named field of the solar-system window, a name
+    // of kWindowFields (FieldName("txtR")).
     virtual void SetField(std::string_view name, std::string_view text) = 0;
     // The text of the body-number field txtPlanet.
     virtual std::string PlanetFieldText() = 0;

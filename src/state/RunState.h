@@ -21,6 +21,7 @@
 #include <string>
 
 #include "state/BodyTable.h"
+#include "state/Bodies.h"
 #include "state/ContinuationState.h"
 #include "state/Desk.h"
 #include "state/ForceTables.h"
@@ -44,21 +45,6 @@
 
 class OutputFiles;
 
-// Fixed roles of the body numbers (the settings file lists the bodies in
-// this order).
-enum Body : int {
-    kBarycentre = 0,
-    kSun = 1,
-    kEarth = 2,
-    kMoon = 3,
-    kJupiter = 4,
-    kMercury = 5,
-    kVenus = 6,
-    kMars = 7,
-    kSaturn = 8,
-    kUranus = 9,
-    kNeptune = 10,
-};
 
 struct RunState {
     // ---- Window services -------------------------------------------------

@@ -33,5 +33,5 @@ void txtPlanet_Change(RunState& s, std::string_view text) {
     if (!body) return;
     ShowRaDec(s, *body);
     // A body above antp has no distances, hence no magnitude.
-    s.desk->SetField("txtMag", *body > s.antp ? "" : FormatPattern(VisualMagnitude(s, *body), "#0.00"));
+    s.desk->SetField(FieldName("txtMag"), *body > s.antp ? "" : FormatPattern(VisualMagnitude(s, *body), "#0.00"));
 }

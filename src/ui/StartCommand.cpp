@@ -283,12 +283,12 @@ void Form_Load(RunState& s, DialogChoices& d, const std::string& settingsPath) {
 }
 
 void chkPlanetAlla_Click(const RunState& s, DialogChoices& d) {
-    for (int i = 1; i <= std::min(s.antp, 14); ++i) d.chkPlanet[static_cast<std::size_t>(i)] = d.chkPlanetAlla;
+    for (int i = 1; i <= std::min(s.antp, kLastBodyBox); ++i) d.chkPlanet[static_cast<std::size_t>(i)] = d.chkPlanetAlla;
 }
 
 void chkPlanetB_Click(const RunState& s, DialogChoices& d, int index) {
     if (index != 0) return;
-    for (int i = 2; i <= std::min(s.antp, 14); ++i) d.chkPlanetB[static_cast<std::size_t>(i)] = d.chkPlanetB[0];
+    for (int i = kFirstElementBox; i <= std::min(s.antp, kLastBodyBox); ++i) d.chkPlanetB[static_cast<std::size_t>(i)] = d.chkPlanetB[0];
 }
 
 std::optional<std::string> StartRefusal(const RunState& s, DialogChoices& d) {
@@ -367,8 +367,8 @@ StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<vo
     // A run that continues from the snapshot appends to the element file
     // that the earlier runs began.
     if (s.skrivbanelem && s.elapsedDays != 0) s.elements.elemHeaderDone = true;
-    for (int i = 0; i <= std::min(s.antp, 14); ++i) s.bodySelect(i, 1) = d.chkPlanet[static_cast<std::size_t>(i)];
-    for (int i = 2; i <= std::min(s.antp, 14); ++i) s.bodySelect(i, 2) = d.chkPlanetB[static_cast<std::size_t>(i)];
+    for (int i = 0; i <= std::min(s.antp, kLastBodyBox); ++i) s.bodySelect(i, 1) = d.chkPlanet[static_cast<std::size_t>(i)];
+    for (int i = kFirstElementBox; i <= std::min(s.antp, kLastBodyBox); ++i) s.bodySelect(i, 2) = d.chkPlanetB[static_cast<std::size_t>(i)];
     s.nextOutputDay = s.outputStartDay + s.outputInterval;
     // The letter of the chosen type goes in front of what posType holds.
     s.posType = std::string(1, d.typ) + s.posType;

@@ -13,12 +13,6 @@
 #include "state/RunState.h"
 #include "ui/RunChoices.h"
 
-// The captions of the body boxes chkPlanet(0..15); the elements' boxes
-// chkPlanetB(2..14) bear the same ones.
-inline constexpr std::array<std::string_view, 16> kBodyBoxCaptions{
-    "BC", "Tav", "Jor", "Mån", "Jup", "Mer", "Ven", "Mar", "Sat", "Ura", "Nep", "Plu", "Cer", "Pal", "Ves",
-    "Extra stjärna"};
-
 // The state of the dialog's controls, named after them; the check boxes of
 // the run's switches (kRunChoices) by their names: d.Box("chkOckult").
 struct DialogChoices {
@@ -28,11 +22,11 @@ struct DialogChoices {
     std::string cboIntervall;  // "Timmar", "Dagar" or "År"
 
     bool chkPlanetAlla = false;          // "Välj alla" of the coordinates group
-    std::array<bool, 16> chkPlanet{};    // 0 "BC", 1 "Tav" ... 14 "Ves", 15 "Extra stjärna" (never read)
+    std::array<bool, kExtraStar + 1> chkPlanet{};  // 0 "BC", 1 "Tav" ... 14 "Ves", 15 "Extra stjärna" (never read)
     char typ = 'H';                      // "Typ": 'H' "Heliocent.", 'G' "Geocent.", 'T' "Topocent.", 'S' "RA/Dekl"
     bool optEkv = false;                 // "Koordsys": true "Ekvatoriala", false "Ekliptikala"
 
-    std::array<bool, 15> chkPlanetB{};   // 0 "Välj alla", 2 "Jor" ... 14 "Ves" (no box 1)
+    std::array<bool, kLastBodyBox + 1> chkPlanetB{};  // 0 "Välj alla", 2 "Jor" ... 14 "Ves" (no box 1)
 
     // The check boxes of the rows of kRunChoices that have one (HasBox),
     // by row; the other slots are unused.

@@ -64,12 +64,12 @@ std::variant<std::vector<int>, std::string> BodyList(const std::string& list, in
         if (key == "alla") body = -1;
         // The Sun's box reads "Tav"; "Sol" is what a user writes.
         if (key == "sol" && firstBox <= kSun) body = kSun;
-        for (int i = firstBox; i <= 14 && body == -2; ++i)
-            if (key == CaptionKey(kBodyBoxCaptions[static_cast<std::size_t>(i)])) body = i;
+        for (int i = firstBox; i <= kLastBodyBox && body == -2; ++i)
+            if (key == CaptionKey(kBodyFacts[i].box)) body = i;
         if (body == -2) {
             try {
                 const double x = ParseNumber(entry);
-                if (x == static_cast<int>(x) && x >= firstBox && x <= 14) body = static_cast<int>(x);
+                if (x == static_cast<int>(x) && x >= firstBox && x <= kLastBodyBox) body = static_cast<int>(x);
             } catch (const NumberFormatError&) {
             }
         }
@@ -82,8 +82,8 @@ std::variant<std::vector<int>, std::string> BodyList(const std::string& list, in
 
 std::string CaptionList(int firstBox) {
     std::string text;
-    for (int i = firstBox; i <= 14; ++i) text += std::string(kBodyBoxCaptions[static_cast<std::size_t>(i)]) + ",";
-    return text + " " + std::to_string(firstBox) + "-14 eller alla";
+    for (int i = firstBox; i <= kLastBodyBox; ++i) text += std::string(kBodyFacts[i].box) + ",";
+    return text + " " + std::to_string(firstBox) + "-" + std::to_string(kLastBodyBox) + " eller alla";
 }
 
 // The type name the help text gives an option's value ("N", "FIL"), empty
@@ -173,18 +173,15 @@ private:
 // box of the dialog, what it is in the bundled settings file, and how the
 // lists are written.
 std::string BodyTable() {
-    constexpr std::array<std::string_view, 15> kBundledBodies{
-        "barycentrum (bara --planeter)", "solen, skrivs också Sol", "jorden", "månen", "Jupiter",
-        "Merkurius", "Venus", "Mars", "Saturnus", "Uranus", "Neptunus", "Pluto", "Ceres", "Pallas", "Vesta"};
     std::string out =
         "\nKroppar (--planeter, --banelement-planeter, --planet), med dialogens namn:\n";
     constexpr std::size_t kRows = 8;
     for (std::size_t row = 0; row < kRows; ++row) {
         std::string line;
         for (std::size_t i : {row, row + kRows}) {
-            if (i >= kBundledBodies.size()) continue;
-            std::string cell = (i < 10 ? "   " : "  ") + std::to_string(i) + " " + std::string(kBodyBoxCaptions[i]);
-            cell += std::string(10 - Utf8Length(cell), ' ') + std::string(kBundledBodies[i]);
+            if (i > static_cast<std::size_t>(kLastBodyBox)) continue;
+            std::string cell = (i < 10 ? "   " : "  ") + std::to_string(i) + " " + std::string(kBodyFacts[i].box);
+            cell += std::string(10 - Utf8Length(cell), ' ') + std::string(kBodyFacts[i].help);
             line += cell + (i == row ? std::string(40 - Utf8Length(cell), ' ') : "");
         }
         out += line.substr(0, line.find_last_not_of(' ') + 1) + "\n";

@@ -13,41 +13,6 @@
 
 namespace {
 
-// The value boxes of the solar-system window in its order, with the
-// captions the user sees beside them (the Earth's and the Moon's boxes
-// under their headings "Jorden" and "Månen") and the unit of the value.
-// The window's figures of the last step fill three boxes whatever the
-// switches say, but only the planet data make them figures of the run:
-// the Earth's speed and the two mean distances are those of the start
-// without "Planetdata". Every other box is filled only by what computes it.
-struct FieldCaption {
-    std::string_view name, caption, unit;
-    bool needsPlanetData = false;
-};
-constexpr std::array<FieldCaption, 21> kWindowFields{{
-    {"txtTid", "Tid", "(CT)"},
-    {"txtR", "Jorden, Avstånd", "tusen km"},
-    {"txtV", "Jorden, Hastighet", "km/s", true},
-    {"txtRMed", "Jorden, Medelavst.", "tusen km", true},
-    {"txtOT", "Jorden, Omlopp med", "dygn"},
-    {"txtOTsen", "Jorden, Omlopp sen", "dygn"},
-    {"txtRm", "Månen, Avstånd", "tusen km"},
-    {"txtVm", "Månen, Hastighet", "km/s"},
-    {"txtRmMed", "Månen, Medelavst.", "tusen km", true},
-    {"txtOTmSid", "Månen, Sid Mån med", "dygn"},
-    {"txtOTmSidSen", "Månen, Sid Mån sen", "dygn"},
-    {"txtOTmSyn", "Månen, Syn Mån med", "dygn"},
-    {"txtOTmSynSen", "Månen, Syn Mån sen", "dygn"},
-    {"txtFullm", "Månen, Fullmåne sen", "(UT)"},
-    {"txtNym", "Månen, Nymåne sen", "(UT)"},
-    {"txtPlanet", "Planet", ""},
-    {"txtMag", "Mag", ""},
-    {"txtRA", "RA", "(J2000)"},
-    {"txtDekl", "Dekl", "(J2000)"},
-    {"txtE", "Energi", "(relativ ändring)"},
-    {"txtTimer", "Körtid", "s"},
-}};
-
 constexpr auto kStatusEvery = std::chrono::milliseconds(250);
 
 std::string Clock(double seconds) {
@@ -127,7 +92,7 @@ std::string ConsoleDesk::PlanetFieldText() { return planetField_; }
 
 void ConsoleDesk::SetPlanetField(std::string text) {
     planetField_ = std::move(text);
-    fields_["txtPlanet"] = planetField_;
+    fields_[std::string(FieldName("txtPlanet"))] = planetField_;
 }
 
 void ConsoleDesk::DrawPicture(const std::vector<Disc>& discs) { picture_ = discs; }
@@ -149,9 +114,10 @@ void ConsoleDesk::ShowScanProgress(int factor, int factors, double share) {
 
 std::string ConsoleDesk::FieldReport() const {
     std::string report;
-    for (const FieldCaption& f : kWindowFields) {
+    for (const WindowField& f : kWindowFields) {
         const auto it = fields_.find(f.name);
         if (it == fields_.end() || it->second.empty() || (f.needsPlanetData && !state_.berplanetdata)) continue;
+        if (!f.heading.empty()) report.append(f.heading).append(", ");
         report.append(f.caption).append(": ").append(it->second);
         if (!f.unit.empty()) report.append(" ").append(f.unit);
         report += "\n";

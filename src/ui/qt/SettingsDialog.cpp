@@ -50,12 +50,12 @@ frmVal::frmVal(WindowProgram& program) : program_(program) {
     coordinates->addWidget(chkPlanetAlla);
     auto* bodies = new QGridLayout;
     coordinates->addLayout(bodies);
-    for (int i = 0; i <= 15; ++i) {
+    for (int i = 0; i <= kExtraStar; ++i) {
         QCheckBox*& box = chkPlanet[static_cast<std::size_t>(i)];
-        box = new QCheckBox(ToQString(kBodyBoxCaptions[static_cast<std::size_t>(i)]));
+        box = new QCheckBox(ToQString(kBodyFacts[i].box));
         bodies->addWidget(box, i / kBodyColumns, i % kBodyColumns);
     }
-    chkPlanet[15]->setEnabled(false);  // never read: no extra star is integrated
+    chkPlanet[kExtraStar]->setEnabled(false);  // never read: no extra star is integrated
     auto* kinds = new QHBoxLayout;
     coordinates->addLayout(kinds);
     fraTyp = new QGroupBox("Typ");
@@ -85,10 +85,10 @@ frmVal::frmVal(WindowProgram& program) : program_(program) {
     chkPlanetB[0] = new QCheckBox("Välj alla");
     elements->addWidget(chkPlanetB[0]);
     elements->addLayout(elementBodies);
-    for (int i = 2; i <= 14; ++i) {
+    for (int i = kFirstElementBox; i <= kLastBodyBox; ++i) {
         QCheckBox*& box = chkPlanetB[static_cast<std::size_t>(i)];
-        box = new QCheckBox(ToQString(kBodyBoxCaptions[static_cast<std::size_t>(i)]));
-        elementBodies->addWidget(box, (i - 2) / 5, (i - 2) % 5);
+        box = new QCheckBox(ToQString(kBodyFacts[i].box));
+        elementBodies->addWidget(box, (i - kFirstElementBox) / 5, (i - kFirstElementBox) % 5);
     }
     elements->addStretch();
     lower->addWidget(chkSkrivBanelem);
@@ -114,8 +114,10 @@ frmVal::frmVal(WindowProgram& program) : program_(program) {
     commands->addWidget(cmdStart);
 
     connect(chkPlanetAlla, &QCheckBox::clicked, this, [this] { chkPlanetAlla_Click(); });
-    for (int i : {0, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14})
-        connect(chkPlanetB[static_cast<std::size_t>(i)], &QCheckBox::clicked, this, [this, i] { chkPlanetB_Click(i); });
+    for (int i = 0; i <= kLastBodyBox; ++i) {
+        QCheckBox* box = chkPlanetB[static_cast<std::size_t>(i)];
+        if (box != nullptr) connect(box, &QCheckBox::clicked, this, [this, i] { chkPlanetB_Click(i); });
+    }
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
 }
 

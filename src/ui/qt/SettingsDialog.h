@@ -39,11 +39,11 @@ public:
     QComboBox* cboIntervall;
     QGroupBox* chkSkrivKoord;
     QCheckBox* chkPlanetAlla;
-    std::array<QCheckBox*, 16> chkPlanet{};
+    std::array<QCheckBox*, kExtraStar + 1> chkPlanet{};
     QGroupBox *fraTyp, *fraKoordsys, *fraOptions;
     QRadioButton *optHel, *optGeo, *optTopoc, *optRADekl, *optEkl, *optEkv;
     QGroupBox* chkSkrivBanelem;
-    std::array<QCheckBox*, 15> chkPlanetB{};
+    std::array<QCheckBox*, kLastBodyBox + 1> chkPlanetB{};
     // The check boxes of kRunChoices's rows (the frame "Options"), by row;
     // null for the other rows.
     std::array<QCheckBox*, kRunChoiceCount> boxes{};

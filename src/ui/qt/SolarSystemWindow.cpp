@@ -10,6 +10,7 @@
 #include <QLabel>
 
 #include "run/SolarSystemPicture.h"
+#include "state/WindowFields.h"
 #include "ui/SolarSystemWindow.h"
 #include "ui/qt/PicturePainting.h"
 #include "ui/qt/QtText.h"
@@ -46,33 +47,33 @@ QFont Fitting(QFont font, const QString& text, int room) {
     return font;
 }
 
-// A labelled figure of the column, filled by the main loop.
+// A labelled figure of the column, filled by the main loop; its caption
+// is its row's of kWindowFields.
 struct FigureRow {
-    const char* caption;
     double top;
-    std::string_view name;
+    WindowFieldName name;
     QLineEdit* frmTav::*box;
     double boxLeft = kBoxLeft;
 };
 
 const FigureRow kFigureRows[] = {
-    {"Tid", 120, "txtTid", &frmTav::txtTid, 960},
-    {"Avstånd", 960, "txtR", &frmTav::txtR},
-    {"Hastighet", 1320, "txtV", &frmTav::txtV},
-    {"Medelavst.", 1680, "txtRMed", &frmTav::txtRMed},
-    {"Omlopp med", 2040, "txtOT", &frmTav::txtOT},
-    {"Omlopp sen", 2400, "txtOTsen", &frmTav::txtOTsen},
-    {"Avstånd", 3120, "txtRm", &frmTav::txtRm},
-    {"Hastighet", 3480, "txtVm", &frmTav::txtVm},
-    {"Medelavst.", 3840, "txtRmMed", &frmTav::txtRmMed},
-    {"Sid Mån med", 4200, "txtOTmSid", &frmTav::txtOTmSid},
-    {"Sid Mån sen", 4560, "txtOTmSidSen", &frmTav::txtOTmSidSen},
-    {"Syn Mån med", 4920, "txtOTmSyn", &frmTav::txtOTmSyn},
-    {"Syn Mån sen", 5280, "txtOTmSynSen", &frmTav::txtOTmSynSen},
-    {"Fullmåne sen", 5640, "txtFullm", &frmTav::txtFullm},
-    {"Nymåne sen", 6000, "txtNym", &frmTav::txtNym},
-    {"Energi", 7320, "txtE", &frmTav::txtE},
-    {"Körtid", 7680, "txtTimer", &frmTav::txtTimer},
+    {120, "txtTid", &frmTav::txtTid, 960},
+    {960, "txtR", &frmTav::txtR},
+    {1320, "txtV", &frmTav::txtV},
+    {1680, "txtRMed", &frmTav::txtRMed},
+    {2040, "txtOT", &frmTav::txtOT},
+    {2400, "txtOTsen", &frmTav::txtOTsen},
+    {3120, "txtRm", &frmTav::txtRm},
+    {3480, "txtVm", &frmTav::txtVm},
+    {3840, "txtRmMed", &frmTav::txtRmMed},
+    {4200, "txtOTmSid", &frmTav::txtOTmSid},
+    {4560, "txtOTmSidSen", &frmTav::txtOTmSidSen},
+    {4920, "txtOTmSyn", &frmTav::txtOTmSyn},
+    {5280, "txtOTmSynSen", &frmTav::txtOTmSynSen},
+    {5640, "txtFullm", &frmTav::txtFullm},
+    {6000, "txtNym", &frmTav::txtNym},
+    {7320, "txtE", &frmTav::txtE},
+    {7680, "txtTimer", &frmTav::txtTimer},
 };
 
 constexpr double kPlanetTop = 6480, kRaDecTop = 6840;
@@ -89,19 +90,20 @@ frmTav::frmTav(WindowProgram& program) : program_(program) {
     font.setPointSize(kFontPoints);
     setFont(font);
 
-    Label("Jorden", kLabelLeft, 600, kBoxWidth, true);
-    Label("Månen", kLabelLeft, 2760, kBoxWidth, true);
+    Label(ToQString(WindowFieldRow("txtR").heading), kLabelLeft, 600, kBoxWidth, true);
+    Label(ToQString(WindowFieldRow("txtRm").heading), kLabelLeft, 2760, kBoxWidth, true);
     for (const FigureRow& row : kFigureRows) {
-        Label(row.caption, kLabelLeft, row.top, row.boxLeft - kLabelLeft);
-        this->*row.box = ValueBox(row.name, row.boxLeft, row.top, kBoxWidth, kWidestFigure);
+        const WindowField& field = WindowFieldRow(row.name);
+        Label(ToQString(field.caption), kLabelLeft, row.top, row.boxLeft - kLabelLeft);
+        this->*row.box = ValueBox(field.name, row.boxLeft, row.top, kBoxWidth, kWidestFigure);
     }
-    Label("Planet:", kLabelLeft, kPlanetTop, kBoxLeft - kLabelLeft, true);
+    Label(ToQString(WindowFieldRow("txtPlanet").caption) + ":", kLabelLeft, kPlanetTop, kBoxLeft - kLabelLeft, true);
     txtPlanet = new QLineEdit(this);
     txtPlanet->setGeometry(Tw(kBoxLeft), Tw(kPlanetTop), Tw(375), Tw(kBoxHeight));
-    Label("Mag  ", 1800, kPlanetTop, 2280 - 1800, false, Qt::AlignRight);
-    txtMag = ValueBox("txtMag", 2280, kPlanetTop, 615, kWidestMagnitude);
-    txtRA = ValueBox("txtRA", kLabelLeft, kRaDecTop, 1455, kWidestRa);
-    txtDekl = ValueBox("txtDekl", 1680, kRaDecTop, 1215, kWidestDec);
+    Label(ToQString(WindowFieldRow("txtMag").caption) + "  ", 1800, kPlanetTop, 2280 - 1800, false, Qt::AlignRight);
+    txtMag = ValueBox(FieldName("txtMag"), 2280, kPlanetTop, 615, kWidestMagnitude);
+    txtRA = ValueBox(FieldName("txtRA"), kLabelLeft, kRaDecTop, 1455, kWidestRa);
+    txtDekl = ValueBox(FieldName("txtDekl"), 1680, kRaDecTop, 1215, kWidestDec);
 
     cmdStega = new QPushButton("Nästa", this);
     cmdStega->setGeometry(Tw(3000), Tw(kButtonTop), Tw(kButtonWidth), Tw(kButtonHeight));
