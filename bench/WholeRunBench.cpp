@@ -8,7 +8,8 @@
 // more cases run the default outputs with every event finder on (Moon data
 // and files with the eclipse searches, oppositions and elongations) and
 // with them all off, and two run five years at 600 s with "Banelement" for
-// every body and without.
+// every body and without. Two more time the event finders on apparent
+// places (skenbar) against their geometric conventions.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -105,6 +106,29 @@ void FastTenYearsDailyLines(RunState& s, DialogChoices& d) {
     d.txtIntervall = std::string(1, '1');  // one day
 }
 
+// The default run with the event finders on apparent places (skenbar, as
+// the bundled settings have it) against their geometric conventions, run
+// in turns: the cost of the apparent places (target: at most 1.1); and
+// the same with every event finder on.
+void Geometric(RunState& s, DialogChoices&) { s.skenbar = false; }
+void FindersOnGeometric(RunState& s, DialogChoices& d) {
+    FindersOn(s, d);
+    s.skenbar = false;
+}
+
+void SkenbarShare(benchmark::State& state, Choose apparent, Choose geometric) {
+    double with = 0, without = 0;
+    for (auto _ : state) {
+        const double a = TimedRun(state, apparent).seconds, b = TimedRun(state, geometric).seconds;
+        with += a;
+        without += b;
+        state.SetIterationTime(a + b);
+    }
+    state.counters["skenbar/geometric"] = with / without;
+}
+void BM_WholeRunSkenbarShare(benchmark::State& state) { SkenbarShare(state, DefaultChoices, Geometric); }
+void BM_WholeRunFindersSkenbarShare(benchmark::State& state) { SkenbarShare(state, FindersOn, FindersOnGeometric); }
+
 // The default settings' outputs and trackers against none, run in turns:
 // their cost as a share of the run (target: at most 1.1).
 void BM_WholeRunDefaultOutputsShare(benchmark::State& state) {
@@ -130,6 +154,8 @@ void BM_WholeRunFastTenYearsDailyLines(benchmark::State& state) { WholeRun(state
 }  // namespace
 
 BENCHMARK(BM_WholeRunDefaultOutputsShare)->Iterations(5)->Unit(benchmark::kSecond)->UseManualTime();
+BENCHMARK(BM_WholeRunSkenbarShare)->Iterations(5)->Unit(benchmark::kSecond)->UseManualTime();
+BENCHMARK(BM_WholeRunFindersSkenbarShare)->Iterations(5)->Unit(benchmark::kSecond)->UseManualTime();
 BENCHMARK(BM_WholeRunDefaultOutputs)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
 BENCHMARK(BM_WholeRunNoOutputs)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();
 BENCHMARK(BM_WholeRunFindersOn)->Iterations(1)->Unit(benchmark::kSecond)->UseManualTime();

@@ -34,21 +34,24 @@ Vec3 AberratedVectorFrom(const RunState& s, int body, double days, const Vec3& s
     return (length / Length(seen)) * seen;
 }
 
-double LongitudeOfDate(const RunState& s, double days, const Vec3& w) {
+EclipticOfDate EclipticAt(const RunState& s, double days) {
     const double t = (s.epochJD + days - 2451545) / 36525;
     const double eta = DegToRad((47.0029 - 0.03302 * t + 0.000060 * t * t) * t / 3600);
-    const double bigPi = 174.876384 + (-869.8089 + 0.03536 * t) * t / 3600;
+    const double node = 174.876384 + (-869.8089 + 0.03536 * t) * t / 3600;
     const double p = (5029.0966 + 1.11113 * t - 0.000006 * t * t) * t / 3600;
+    return {CosDeg(node), SinDeg(node), std::cos(eta), std::sin(eta), node + p};
+}
+
+double LongitudeOfDate(const EclipticOfDate& e, const Vec3& w) {
     // Turned about the ecliptic pole to the node of the ecliptic of date on
     // that of J2000, then about that node by eta; the longitude is counted
     // from the node again, plus Pi + p.
-    const double c = CosDeg(bigPi), sn = SinDeg(bigPi);
-    const double x = w.x * c + w.y * sn;
-    const double y = -w.x * sn + w.y * c;
-    const double yOfDate = y * std::cos(eta) + w.z * std::sin(eta);
-    return ReduceTo360(Atan2Deg(yOfDate, x) + bigPi + p);
+    const double x = w.x * e.cosNode + w.y * e.sinNode;
+    const double y = -w.x * e.sinNode + w.y * e.cosNode;
+    const double yOfDate = y * e.cosEta + w.z * e.sinEta;
+    return ReduceTo360(Atan2Deg(yOfDate, x) + e.nodeLongitude);
 }
 
-double ApparentLongitude(const RunState& s, int body) {
-    return LongitudeOfDate(s, s.elapsedDays, AberratedVectorFrom(s, body, s.elapsedDays, {}));
+double ApparentLongitude(const RunState& s, const EclipticOfDate& e, int body) {
+    return LongitudeOfDate(e, AberratedVectorFrom(s, body, s.elapsedDays, {}));
 }

@@ -34,8 +34,9 @@
 //    planet at opposition or conjunction outside the Sun's disc).
 Vec3 AberratedVectorFrom(const RunState& s, int body, double days, const Vec3& site);
 
-// Ecliptic longitude of a vector of the J2000 ecliptic referred to the mean
-// ecliptic and equinox of model time days, degrees in [0, 360).
+// The mean ecliptic and equinox of one moment, as seen from the J2000
+// ecliptic: made once for a step, it gives the longitude of date of any
+// vector of that moment.
 //
 // Notes:
 // 1. The precession angles of the ecliptic eta, Pi and p of J. H. Lieske
@@ -44,8 +45,20 @@ Vec3 AberratedVectorFrom(const RunState& s, int body, double days, const Vec3& s
 //    dynamical time). Nutation moves every longitude alike and is left
 //    out: a difference of two longitudes, the only use here, is the same on
 //    the true ecliptic.
-double LongitudeOfDate(const RunState& s, double days, const Vec3& w);
+struct EclipticOfDate {
+    double cosNode = 1, sinNode = 0;  // the node Pi of the ecliptic of date on the J2000 one
+    double cosEta = 1, sinEta = 0;    // the angle eta between the two
+    double nodeLongitude = 0;         // Pi + p, degrees: the node's longitude of date
+};
+
+// The ecliptic of date at model time days.
+EclipticOfDate EclipticAt(const RunState& s, double days);
+
+// Ecliptic longitude of a vector of the J2000 ecliptic referred to the
+// ecliptic and equinox of date, degrees in [0, 360).
+double LongitudeOfDate(const EclipticOfDate& e, const Vec3& w);
 
 // The apparent geocentric ecliptic longitude of a body (1..antp, not the
-// Earth) at the current step, of date, degrees in [0, 360).
-double ApparentLongitude(const RunState& s, int body);
+// Earth) at the current step on the ecliptic of date e (of elapsedDays),
+// degrees in [0, 360).
+double ApparentLongitude(const RunState& s, const EclipticOfDate& e, int body);

@@ -18,29 +18,42 @@
 namespace {
 
 
-// The Earth's heliocentric ecliptic longitude, degrees: the Sun's
-// geocentric one plus 180. With skenbar the Sun's apparent longitude of
-// date plus 180.
-double EarthLongitude(const RunState& s) {
-    if (s.skenbar) return ReduceTo360(ApparentLongitude(s, kSun) + 180);
-    return Atan2Deg(s.posY[kEarth], s.posX[kEarth]);
-}
+// The longitudes of the current step, degrees: the Earth's heliocentric
+// one (the Sun's geocentric one plus 180) and the bodies' geocentric ones,
+// each moved back by its light time along its heliocentric velocity. With
+// skenbar the apparent longitudes of date, on the ecliptic of the step.
+class StepLongitudes {
+public:
+    explicit StepLongitudes(const RunState& s) : s_(s) {
+        if (s.skenbar) {
+            ecliptic_ = EclipticAt(s, s.elapsedDays);
+            earth_ = ReduceTo360(ApparentLongitude(s, ecliptic_, kSun) + 180);
+        } else {
+            earth_ = Atan2Deg(s.posY[kEarth], s.posX[kEarth]);
+        }
+    }
 
-// The body's geocentric ecliptic longitude, moved back by its light time
-// along its heliocentric velocity, degrees. With skenbar its apparent
-// longitude of date.
-double GeocentricLongitude(const RunState& s, int i) {
-    if (s.skenbar) return ApparentLongitude(s, i);
-    const double tau = s.bodyDist(i, kEarth) / kLightSpeed;
-    return Atan2Deg(s.posY[i] - s.posY[kEarth] - tau * s.velY[i], s.posX[i] - s.posX[kEarth] - tau * s.velX[i]);
-}
+    double Earth() const { return earth_; }
 
-// The angle k of body i, with the Earth's longitude of the step given.
-double AngleK(const RunState& s, double earthLongitude, int i) {
-    double k = earthLongitude - GeocentricLongitude(s, i);
-    if (k < 0) k = k + 360;
-    return k;
-}
+    double Body(int i) const {
+        if (s_.skenbar) return ApparentLongitude(s_, ecliptic_, i);
+        const double tau = s_.bodyDist(i, kEarth) / kLightSpeed;
+        return Atan2Deg(s_.posY[i] - s_.posY[kEarth] - tau * s_.velY[i],
+                        s_.posX[i] - s_.posX[kEarth] - tau * s_.velX[i]);
+    }
+
+    // The angle k of body i.
+    double AngleK(int i) const {
+        double k = earth_ - Body(i);
+        if (k < 0) k = k + 360;
+        return k;
+    }
+
+private:
+    const RunState& s_;
+    EclipticOfDate ecliptic_;
+    double earth_ = 0;
+};
 
 // Angle Sun-Earth-body, degrees, from the geocentric vector of the body
 // (length bodyLength) and the Earth's heliocentric vector (length
@@ -132,7 +145,7 @@ void CheckConjunction(RunState& s, int i, double p, double k) {
 // Greatest elongation of an inner planet: once the elongation stops
 // growing right after a step that set the maximum, the maximum lies within
 // the last two steps and is searched minute by minute.
-void CheckElongation(RunState& s, int i) {
+void CheckElongation(RunState& s, const StepLongitudes& longitudes, int i) {
     OppositionTrackers& t = s.opp;
     // E is formed once, so the equality below compares the very value that
     // was stored in both fields.
@@ -153,7 +166,7 @@ void CheckElongation(RunState& s, int i) {
                 bestDay = s.elapsedDays + f;
             }
         }
-        double east = GeocentricLongitude(s, i) - (EarthLongitude(s) + 180);
+        double east = longitudes.Body(i) - (longitudes.Earth() + 180);
         east = east - 360 * std::ceil((east - 180) / 360);  // into (-180, 180]
         WriteEvent(s, i, bestDay, east > 0 ? "Ö Elong" : "V Elong", '\t' + FormatDec(t.maxElongation[i]));
         t.maxElongation[i] = 0;
@@ -165,25 +178,25 @@ void CheckElongation(RunState& s, int i) {
 
 double OppositionAngle(RunState& s, int body) {
     if (s.skenbar) RequireBarycentre(s);
-    return AngleK(s, EarthLongitude(s), body);
+    return StepLongitudes(s).AngleK(body);
 }
 
 void SeedOppositionTracking(RunState& s) {
     if (s.skenbar) RequireBarycentre(s);
-    const double earthLongitude = EarthLongitude(s);
-    for (int i = kMoon; i <= s.antp; ++i) s.opp.lonDiff[i] = AngleK(s, earthLongitude, i);
+    const StepLongitudes longitudes(s);
+    for (int i = kMoon; i <= s.antp; ++i) s.opp.lonDiff[i] = longitudes.AngleK(i);
     for (int i = kMercury; i <= kVenus && i <= s.antp; ++i) s.opp.prevElongation[i] = Elongation(s, i);
 }
 
 void TrackOppositions(RunState& s) {
     if (s.skenbar) RequireBarycentre(s);
-    const double earthLongitude = EarthLongitude(s);
+    const StepLongitudes longitudes(s);
     for (int i = kJupiter; i <= s.antp; ++i) {
         const double p = s.opp.lonDiff[i];
-        const double k = AngleK(s, earthLongitude, i);
+        const double k = longitudes.AngleK(i);
         CheckOpposition(s, i, p, k);
         CheckConjunction(s, i, p, k);
         s.opp.lonDiff[i] = k;
-        if (i == kMercury || i == kVenus) CheckElongation(s, i);
+        if (i == kMercury || i == kVenus) CheckElongation(s, longitudes, i);
     }
 }
