@@ -116,30 +116,28 @@ void FindersOnGeometric(RunState& s, DialogChoices& d) {
     s.skenbar = false;
 }
 
-void SkenbarShare(benchmark::State& state, Choose apparent, Choose geometric) {
-    double with = 0, without = 0;
+// Two choices run in turns: the ratio of their times, as the counter `name`.
+void Share(benchmark::State& state, Choose with, Choose without, const char* name) {
+    double a = 0, b = 0;
     for (auto _ : state) {
-        const double a = TimedRun(state, apparent).seconds, b = TimedRun(state, geometric).seconds;
-        with += a;
-        without += b;
-        state.SetIterationTime(a + b);
+        const double x = TimedRun(state, with).seconds, y = TimedRun(state, without).seconds;
+        a += x;
+        b += y;
+        state.SetIterationTime(x + y);
     }
-    state.counters["skenbar/geometric"] = with / without;
+    state.counters[name] = a / b;
 }
-void BM_WholeRunSkenbarShare(benchmark::State& state) { SkenbarShare(state, DefaultChoices, Geometric); }
-void BM_WholeRunFindersSkenbarShare(benchmark::State& state) { SkenbarShare(state, FindersOn, FindersOnGeometric); }
+void BM_WholeRunSkenbarShare(benchmark::State& state) {
+    Share(state, DefaultChoices, Geometric, "skenbar/geometric");
+}
+void BM_WholeRunFindersSkenbarShare(benchmark::State& state) {
+    Share(state, FindersOn, FindersOnGeometric, "skenbar/geometric");
+}
 
 // The default settings' outputs and trackers against none, run in turns:
 // their cost as a share of the run (target: at most 1.1).
 void BM_WholeRunDefaultOutputsShare(benchmark::State& state) {
-    double with = 0, without = 0;
-    for (auto _ : state) {
-        const double a = TimedRun(state, DefaultChoices).seconds, b = TimedRun(state, NoOutputs).seconds;
-        with += a;
-        without += b;
-        state.SetIterationTime(a + b);
-    }
-    state.counters["outputs/none"] = with / without;
+    Share(state, DefaultChoices, NoOutputs, "outputs/none");
 }
 
 void BM_WholeRunDefaultOutputs(benchmark::State& state) { WholeRun(state, DefaultChoices); }
