@@ -1,22 +1,14 @@
 // The planets' entries in the star tables of the occultation finder: their
 // places, and the cells the grid lists them in.
-#include "events/Occultations.h"
-
-#include "events/Occultations.h"
+#include "events/OccultationSearch.h"
 
 #include <algorithm>
-#include <cmath>
-#include <cstdint>
-#include <limits>
-#include <string>
-#include <vector>
-
 
 #include "astro/Angles.h"
 #include "astro/ApparentPlaces.h"
 #include "astro/Barycentre.h"
 #include "datafiles/StarTables.h"
-#include "events/OccultationSearch.h"
+#include "events/Occultations.h"
 #include "text/NumberText.h"
 
 namespace occultation {

@@ -1,15 +1,9 @@
 // The lines of "Ockultation.txt": its header, and each event with the
 // Moon's quantities.
+#include "events/OccultationSearch.h"
 
-#include "events/Occultations.h"
-
-#include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <limits>
 #include <string>
-#include <vector>
-
 
 #include "astro/Angles.h"
 #include "astro/ApparentPlaces.h"
@@ -17,7 +11,6 @@
 #include "astro/RaDecText.h"
 #include "datafiles/LunarLimb.h"
 #include "events/OccultationGeometry.h"
-#include "events/OccultationSearch.h"
 #include "text/AppendLine.h"
 #include "text/NumberText.h"
 

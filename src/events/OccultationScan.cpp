@@ -1,22 +1,18 @@
 // The fine scan of the occultation finder: a body's window stepped through
 // by the time to the nearest contact, and the contacts seen.
-
-#include "events/Occultations.h"
+#include "events/OccultationSearch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <limits>
-#include <string>
 #include <vector>
-
 
 #include "astro/Angles.h"
 #include "astro/ApparentPlaces.h"
 #include "astro/Constants.h"
+#include "astro/Observer.h"
 #include "datafiles/StarTables.h"
 #include "events/OccultationGeometry.h"
-#include "events/OccultationSearch.h"
 
 namespace occultation {
 

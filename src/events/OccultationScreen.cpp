@@ -1,13 +1,11 @@
 // The screen of the occultation finder: which entries of the star tables
 // a body's disk can reach within the step's window.
-
-#include "events/Occultations.h"
+#include "events/OccultationSearch.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <string>
 #include <vector>
 
 #include "nkropp.h"
@@ -16,7 +14,6 @@
 #include "astro/ApparentPlaces.h"
 #include "astro/Constants.h"
 #include "datafiles/StarTables.h"
-#include "events/OccultationSearch.h"
 
 namespace occultation {
 

@@ -12,7 +12,7 @@
 #include <array>
 #include <cstdint>
 
-#include "astro/Observer.h"
+#include "astro/ApparentPlaces.h"
 #include "astro/Vec3.h"
 #include "state/RunState.h"
 

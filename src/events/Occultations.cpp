@@ -2,19 +2,14 @@
 // motion.
 #include "events/Occultations.h"
 
-#include "events/Occultations.h"
-
-#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <limits>
-#include <string>
-#include <vector>
-
 
 #include "astro/Angles.h"
 #include "astro/ApparentPlaces.h"
 #include "astro/Barycentre.h"
+#include "astro/Observer.h"
 #include "datafiles/LunarLimb.h"
 #include "datafiles/StarCatalogue.h"
 #include "datafiles/StarTables.h"
