@@ -1,4 +1,4 @@
-// The Qt plug-in, tav_qt.so: the windows and the PNG pictures, with the
+// The Qt plug-in, tav_qt.so: the windows, the PNG pictures and plots, with the
 // window toolkit they need. The program opens it on first use (ui/PlugIns.h)
 // and calls these entries by name; each is the plug-in's half of one
 // command, and no exception leaves the windows' entry.
@@ -7,6 +7,7 @@
 #include "ui/PictureFile.h"
 #include "ui/UnexpectedFailure.h"
 #include "ui/qt/PicturePainting.h"
+#include "ui/qt/PlotPainting.h"
 #include "ui/qt/WindowProgram.h"
 
 extern "C" __attribute__((visibility("default"))) int TavRunWindows(int* argc, char** argv) {
@@ -16,4 +17,9 @@ extern "C" __attribute__((visibility("default"))) int TavRunWindows(int* argc, c
 extern "C" __attribute__((visibility("default"))) bool TavWritePngPictureFile(const PictureFile& picture,
                                                                               const std::string& path) {
     return WritePngPictureFile(picture, path);
+}
+
+extern "C" __attribute__((visibility("default"))) bool TavWritePlotImage(const PlotDrawing& drawing,
+                                                                         const std::string& path) {
+    return WritePlotImage(drawing, path);
 }

@@ -1,36 +1,9 @@
 #include "ui/cli/SvgPicture.h"
 
-#include <charconv>
-#include <cstdio>
-
+#include "text/SvgText.h"
 #include "ui/PictureFile.h"
 
 namespace {
-
-// A coordinate in the SVG number form (decimal point, shortest text).
-std::string SvgNumber(double x) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, x).ptr;
-    return std::string(text, end);
-}
-
-std::string SvgColour(unsigned rgb) {
-    char text[8];
-    std::snprintf(text, sizeof text, "#%06x", rgb & 0xffffffu);
-    return text;
-}
-
-// Text as XML character data: the names come from the settings file.
-std::string Escaped(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '&') out += "&amp;";
-        else if (c == '<') out += "&lt;";
-        else if (c == '>') out += "&gt;";
-        else out += c;
-    }
-    return out;
-}
 
 std::string Circle(double x, double y, double r, const std::string& colour) {
     return "<circle cx=\"" + SvgNumber(x) + "\" cy=\"" + SvgNumber(y) + "\" r=\"" + SvgNumber(r) + "\" fill=\"" +
@@ -38,7 +11,7 @@ std::string Circle(double x, double y, double r, const std::string& colour) {
 }
 
 std::string Text(double x, double y, const std::string& text) {
-    return "<text x=\"" + SvgNumber(x) + "\" y=\"" + SvgNumber(y) + "\">" + Escaped(text) + "</text>\n";
+    return "<text x=\"" + SvgNumber(x) + "\" y=\"" + SvgNumber(y) + "\">" + XmlEscaped(text) + "</text>\n";
 }
 
 std::string Line(double x1, double y1, double x2, double y2) {

@@ -1,12 +1,11 @@
 #include "ui/qt/PicturePainting.h"
 
 #include <QFont>
-#include <QGuiApplication>
 #include <QPen>
 
 #include <cmath>
-#include <memory>
 
+#include "ui/qt/PaintingApplication.h"
 #include "ui/qt/QtText.h"
 
 void PaintDiscs(QPainter& painter, const std::vector<Disc>& discs) {
@@ -63,32 +62,7 @@ QImage PictureFileImage(const PictureFile& p) {
     return image;
 }
 
-namespace {
-
-// Qt's notice that the session has no runtime directory (XDG_RUNTIME_DIR,
-// unset in a root shell or a build job) says nothing about the picture; it
-// is kept off the terminal. Every other message goes on as Qt would write it.
-QtMessageHandler qtDefaultHandler = nullptr;
-
-void QuietAboutRuntimeDirectory(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (type == QtWarningMsg && text.startsWith(QStringLiteral("QStandardPaths: "))) return;
-    qtDefaultHandler(type, context, text);
-}
-
-}  // namespace
-
 bool WritePngPictureFile(const PictureFile& picture, const std::string& path) {
-    // Text needs fonts, and fonts a QGuiApplication: the terminal front end
-    // has none, so it gets one for the painting, drawing offscreen.
-    std::unique_ptr<QGuiApplication> fonts;
-    if (!QCoreApplication::instance()) {
-        static int argc = 3;
-        static char program[] = "tav", option[] = "-platform", platform[] = "offscreen";
-        static char* argv[] = {program, option, platform, nullptr};
-        qtDefaultHandler = qInstallMessageHandler(QuietAboutRuntimeDirectory);
-        fonts = std::make_unique<QGuiApplication>(argc, argv);
-    }
-    const bool written = PictureFileImage(picture).save(ToQString(path), "PNG");
-    if (fonts) qInstallMessageHandler(qtDefaultHandler);
-    return written;
+    const PaintingApplication fonts;
+    return PictureFileImage(picture).save(ToQString(path), "PNG");
 }
