@@ -12,7 +12,7 @@ namespace {
 constexpr double kMarginLeft = 120, kMarginRight = 30, kMarginTop = 60, kMarginBottom = 75;
 constexpr double kPanelGap = 40;
 constexpr double kTickLength = 6;
-constexpr unsigned kBlack = 0x000000, kGrid = 0xdddddd, kFrame = 0x404040, kWhite = 0xffffff;
+constexpr unsigned kGrid = 0xdddddd, kFrame = 0x404040, kWhite = 0xffffff;
 
 // Colours that stay apart on screen and in print.
 constexpr std::array<unsigned, 16> kPalette{0x1f77b4, 0xd62728, 0x2ca02c, 0xff7f0e, 0x9467bd, 0x8c564b,

@@ -4,12 +4,11 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
-#include "plot/PlotFiles.h"
-#include "plot/SvgPlot.h"
+#include "plot/OutputFilePlots.h"
+#include "plot/PlotFileFormat.h"
 #include "run/ReadSettings.h"
 #include "state/ProgramEnd.h"
 #include "state/RunState.h"
@@ -30,14 +29,6 @@ constexpr KindName kKinds[]{{"energi", "energi", PlotKind::Energy},
                             {"banelement", "banelement", PlotKind::Elements},
                             {"månader", "manader", PlotKind::Months}};
 
-bool EndsWith(const std::string& path, std::string_view ending) {
-    return FoldLower(path).ends_with(ending);
-}
-bool SvgPath(const std::string& path) { return EndsWith(path, ".svg"); }
-bool ImagePath(const std::string& path) {
-    return EndsWith(path, ".png") || EndsWith(path, ".jpg") || EndsWith(path, ".jpeg");
-}
-
 // The data directory's settings, when there are any: the bodies' names, the
 // method and step for the title, and the data directory unless one is given.
 void ReadRunSettings(PlotRequest& r, const std::string& path, bool directoryGiven) {
@@ -50,13 +41,6 @@ void ReadRunSettings(PlotRequest& r, const std::string& path, bool directoryGive
     for (int i = 1; i <= s.antp; ++i) r.names.push_back({s.bodyName(i, 1), s.bodyName(i, 2)});
     if (!s.metod.empty()) r.runText = s.metod + ", t = " + NumText(s.stepSeconds) + " s";
     if (!directoryGiven) r.directory = s.datapath;
-}
-
-bool WriteSvg(const PlotDrawing& drawing, const std::string& path) {
-    std::ofstream out(path, std::ios::binary);
-    out << SvgPlot(drawing);
-    out.close();
-    return static_cast<bool>(out);
 }
 
 }  // namespace
@@ -101,11 +85,12 @@ int RunPlotCommand(const std::vector<std::string>& args, PlotImageWriter writeIm
         return kInputRefused;
     }
     r.kind = kind->kind;
-    if (!SvgPath(path) && !ImagePath(path)) {
+    const PlotFileFormat format = PlotFileFormatOf(path);
+    if (format == PlotFileFormat::Unknown) {
         std::cerr << "tav --diagram: \"" << path << "\": filnamnet ska sluta på .svg, .png eller .jpg.\n";
         return kInputRefused;
     }
-    if (ImagePath(path) && !writeImage) {
+    if (format == PlotFileFormat::Image && !writeImage) {
         std::cerr << "tav --diagram: den här versionen är byggd utan Qt och ritar bara SVG (.svg).\n";
         return kInputRefused;
     }
@@ -120,7 +105,7 @@ int RunPlotCommand(const std::vector<std::string>& args, PlotImageWriter writeIm
 
     try {
         const PlotDrawing drawing = DrawPlot(MakePlot(r));
-        if (SvgPath(path) ? WriteSvg(drawing, path) : writeImage(drawing, path)) return 0;
+        if (format == PlotFileFormat::Svg ? WriteSvgPlot(drawing, path) : writeImage(drawing, path)) return 0;
         std::cerr << "tav --diagram: kan inte skriva \"" << path << "\".\n";
         return 1;
     } catch (const PlotError& e) {

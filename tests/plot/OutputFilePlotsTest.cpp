@@ -7,7 +7,7 @@
 #include <string>
 
 #include "plot/PlotDrawing.h"
-#include "plot/PlotFiles.h"
+#include "plot/OutputFilePlots.h"
 #include "plot/SvgPlot.h"
 #include "support/TempDir.h"
 

@@ -1,4 +1,4 @@
-#include "plot/PlotFiles.h"
+#include "plot/OutputFilePlots.h"
 
 #include <algorithm>
 #include <cmath>
