@@ -12,6 +12,9 @@ namespace {
 
 constexpr int kBodyColumns = 8;
 
+// The label of a text box: its row's caption.
+QLabel* Caption(ChoiceName field) { return new QLabel(ToQString(ChoiceRow(field).caption)); }
+
 }  // namespace
 
 QGroupBox* frmVal::Frame(ChoiceName box) {
@@ -32,11 +35,11 @@ frmVal::frmVal(WindowProgram& program) : program_(program) {
     txtSlut = new QLineEdit;
     txtIntervall = new QLineEdit;
     cboIntervall = new QComboBox;
-    dates->addWidget(new QLabel("Startdatum"), 0, 0);
+    dates->addWidget(Caption("txtStart"), 0, 0);
     dates->addWidget(txtStart, 0, 1);
-    dates->addWidget(new QLabel("Slutdatum"), 0, 2);
+    dates->addWidget(Caption("txtSlut"), 0, 2);
     dates->addWidget(txtSlut, 0, 3);
-    dates->addWidget(new QLabel("Intervall"), 1, 0);
+    dates->addWidget(Caption("txtIntervall"), 1, 0);
     dates->addWidget(txtIntervall, 1, 1);
     dates->addWidget(cboIntervall, 1, 2);
     txtStart->setPlaceholderText("ÅÅÅÅ-MM-DD");
@@ -58,14 +61,14 @@ frmVal::frmVal(WindowProgram& program) : program_(program) {
     chkPlanet[kExtraStar]->setEnabled(false);  // never read: no extra star is integrated
     auto* kinds = new QHBoxLayout;
     coordinates->addLayout(kinds);
-    fraTyp = new QGroupBox("Typ");
+    fraTyp = new QGroupBox(ToQString(ChoiceRow("fraTyp").caption));
     auto* typ = new QVBoxLayout(fraTyp);
     optHel = new QRadioButton("Heliocent.");
     optGeo = new QRadioButton("Geocent.");
     optTopoc = new QRadioButton("Topocent.");
     optRADekl = new QRadioButton("RA/Dekl");
     for (QRadioButton* b : {optHel, optGeo, optTopoc, optRADekl}) typ->addWidget(b);
-    fraKoordsys = new QGroupBox("Koordsys");
+    fraKoordsys = new QGroupBox(ToQString(ChoiceRow("fraKoordsys").caption));
     auto* koordsys = new QVBoxLayout(fraKoordsys);
     optEkl = new QRadioButton("Ekliptikala");
     optEkv = new QRadioButton("Ekvatoriala");
