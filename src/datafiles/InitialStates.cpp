@@ -49,11 +49,14 @@ void ReadBodyState(RunState& s, int i, double epochJD) {
     if (records.size() > 1)
         EndProgram(s, place + "juliansk dag " + s.initjd + " står också på rad " + std::to_string(records[1] + 1) +
                           ": vilket tillstånd som gäller går inte att veta");
+    StateVector v{};
     try {
-        SetStateVector(s, i, HorizonsState(header, lines, records[0]));
+        v = HorizonsState(header, lines, records[0]);
     } catch (const std::runtime_error& e) {
         EndProgram(s, place + ErrorDescription(e));
     }
+    if (const std::string wrong = StateOutOfRange(v); !wrong.empty()) EndProgram(s, place + wrong);
+    SetStateVector(s, i, v);
 }
 
 }  // namespace

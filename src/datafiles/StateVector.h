@@ -3,6 +3,8 @@
 #pragma once
 
 #include <array>
+#include <cmath>
+#include <string>
 
 #include "state/RunState.h"
 
@@ -20,3 +22,14 @@ inline void SetStateVector(RunState& s, int i, const StateVector& v) {
     s.velY[i] = v[4];
     s.velZ[i] = v[5];
 }
+
+// How far from the origin a state may lie, km (some 6700 au, a hundred
+// times Pluto's aphelion), and how fast it may move, km/s (the speed of
+// light): beyond them every derived quantity of a run overflows or means
+// nothing.
+inline constexpr double kMaxStateDistanceKm = 1e12;
+inline constexpr double kMaxStateSpeedKmS = 299792.458;
+
+// What is wrong with a state read from a file, or empty: a position or a
+// velocity beyond the limits above.
+std::string StateOutOfRange(const StateVector& v);

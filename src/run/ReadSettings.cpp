@@ -8,7 +8,8 @@
 // line of the file, which is always examined (it is harmless: a comment has
 // no recognised key). A section ends at a line beginning with "[" or at the
 // end of the file. Switches only ever turn on, except hastkorr, which starts
-// on and which a no-value turns off.
+// on and which a no-value turns off; a value that is neither a yes- nor a
+// no-value is refused. A key or a section that stands twice is refused.
 //
 // Every value is checked as it is read (kSettingsKeys gives its form and
 // range), and the file as a whole once it is read: the keys a run cannot do
@@ -69,20 +70,22 @@ std::string Setting(std::string_view key, std::string_view value) {
     return std::string(key) + " = \"" + std::string(value) + "\"";
 }
 
-// A switch: on for a yes-value; an OnOff switch off for a no-value and no
-// other value.
+// A switch, by the yes/no parser: on for a yes-value; for a no-value an
+// OnOff switch off, any other left as it was; any other value refused,
+// since "jaa" or "1" would otherwise leave the switch off without a word.
 void ApplySwitch(std::string_view key, const std::string& value, const SwitchKey& w, bool& field) {
-    const YesNo yes = ParseYesNo(value);
-    if (yes == YesNo::Yes) {
+    const YesNo answer = ParseYesNo(value);
+    if (answer == YesNo::Neither)
+        Refuse(Setting(key, value) + ": ska vara j, ja, y, yes, true eller n, nej, no, false, 0");
+    if (answer == YesNo::Yes)
         field = true;
-    } else if (w.form == SwitchForm::OnOff) {
-        if (yes != YesNo::No) Refuse(Setting(key, value) + ": ska vara j, ja, y, yes, true eller n, nej, no, false");
+    else if (w.form == SwitchForm::OnOff)
         field = false;
-    }
 }
 
 std::string BoundsText(const Bounds& b) {
     const bool low = std::isfinite(b.low), high = std::isfinite(b.high);
+    if (low && high && b.lowExcluded) return "ska vara större än " + NumText(b.low) + " och högst " + NumText(b.high);
     if (low && high) return "ska vara från " + NumText(b.low) + " till " + NumText(b.high);
     if (low && b.lowExcluded) return "ska vara större än " + NumText(b.low);
     if (low) return b.low == 0 ? "får inte vara negativt" : "ska vara minst " + NumText(b.low);
@@ -135,6 +138,10 @@ std::string TextValue(std::string_view key, const std::string& value, TextForm f
         if (value.find_first_of("\t\r") != std::string::npos)
             Refuse(Setting(key, value) + ": får inte innehålla tabb eller vagnretur (det blir ett fält i utfilerna)");
         return value;
+    case TextForm::Catalogue:
+        if (value != "BSC" && value != "SKYMAP")
+            Refuse(Setting(key, value) + ": ska vara BSC eller SKYMAP, skrivet just så (stora bokstäver)");
+        return value;
     case TextForm::JulianDate:
         try {
             ParseNumber(value);
@@ -165,7 +172,7 @@ void ApplyKey(RunState& s, const SettingsKey& k, int i, const std::string& value
                    [&](const BodyNameKey& n) { s.bodyName(i, n.column) = FileNamePart(k.key, value); },
                    [&](const SampleSpanKey&) {
                        // Stored as the sample interval: the batch span over antep samples.
-                       const double span = ParseNumber(value);
+                       const double span = ReadNumber(k.key, value, kBatchDays);
                        if (s.antep == 0) throw ValueError("ellipstid delas med antep, som är 0 (antep saknas under [Grund] eller är 0)");
                        s.elemSchedule(i, 2) = span / s.antep;
                    },
@@ -217,19 +224,58 @@ KeyLines ReadSection(RunState& s, const std::string& path, const std::vector<std
             continue;
         }
         lineNumber = n + 1;
+        if (const auto first = given.find(k->key); first != given.end())
+            Refuse("nyckeln " + std::string(k->key) + " står redan på rad " + std::to_string(first->second) +
+                   " under " + heading + ": vilket värde som gäller går inte att veta");
         ApplyKey(s, *k, body, TrimBlanks(std::string_view(line).substr(equals + 1)), startJD);
         given[k->key] = lineNumber;
     }
     return given;
 }
 
-// Refuses a section that lacks a key a run cannot do without.
-void RequireKeys(const KeyLines& given, KeySection section, const std::string& heading, std::size_t& lineNumber) {
-    for (const SettingsKey& k : kSettingsKeys)
-        if (k.section == section && k.need == KeyNeed::Required && !given.contains(k.key)) {
+// What a field holds when its key is absent.
+std::string DefaultText(const KeyValue& value) {
+    return std::visit(Overloaded{
+                          [](const SwitchKey&) { return std::string("av"); },
+                          [](const TextKey& t) {
+                              return std::string(t.form == TextForm::Directory ? "arbetsmappen" : "en tom text");
+                          },
+                          [](const auto&) { return std::string("värdet 0"); },
+                      },
+                      value);
+}
+
+// Refuses a section that lacks a key a run cannot do without, and warns of
+// each key that the section lacks and whose field keeps its program-start
+// value.
+void RequireKeys(RunState& s, const std::string& path, const KeyLines& given, KeySection section,
+                 const std::string& heading, std::size_t& lineNumber) {
+    for (const SettingsKey& k : kSettingsKeys) {
+        if (k.section != section || given.contains(k.key)) continue;
+        if (k.need == KeyNeed::Required) {
             lineNumber = 0;
             Refuse("Nyckeln " + std::string(k.key) + " saknas under " + heading);
         }
+        if (k.need == KeyNeed::Defaulted)
+            s.desk->ShowMessage("Tav",
+                                "Läs inifil: " + path + ": nyckeln " + std::string(k.key) + " saknas under " +
+                                    heading + "; " + DefaultText(k.value) + " används.",
+                                MessageIcon::Exclamation);
+    }
+}
+
+// The line of a section's heading; a heading that stands twice is refused,
+// since which one holds cannot be known.
+std::optional<std::size_t> FindOneHeading(const std::vector<std::string>& lines, std::string_view heading,
+                                          std::size_t& lineNumber) {
+    const auto first = FindHeading(lines, heading);
+    if (!first) return first;
+    for (std::size_t n = *first + 1; n < lines.size(); ++n)
+        if (std::string_view(lines[n]).starts_with(heading)) {
+            lineNumber = n + 1;
+            Refuse("avsnittet " + std::string(heading) + " står redan på rad " + std::to_string(*first + 1));
+        }
+    return first;
 }
 
 // starttid and initjd must name one moment: the state read from the
@@ -278,7 +324,7 @@ void ReadSettings(RunState& s, const std::string& path) {
     try {
         const std::vector<std::string> lines = ReadTextLines(path);
         double startJD = DateValueToJD(s.starttid);
-        const auto grund = FindHeading(lines, "[Grund]");
+        const auto grund = FindOneHeading(lines, "[Grund]", lineNumber);
         if (!grund) {
             s.epochJD = startJD;
             Refuse("Avsnittet [Grund] saknas");
@@ -286,20 +332,20 @@ void ReadSettings(RunState& s, const std::string& path) {
         const KeyLines grundKeys =
             ReadSection(s, path, lines, *grund, "[Grund]", KeySection::Grund, 0, lineNumber, startJD);
         s.epochJD = startJD;
-        RequireKeys(grundKeys, KeySection::Grund, "[Grund]", lineNumber);
+        RequireKeys(s, path, grundKeys, KeySection::Grund, "[Grund]", lineNumber);
         RequireOneEpoch(s, grundKeys, lineNumber);
 
         std::vector<KeyLines> bodyKeys(static_cast<std::size_t>(s.antp) + 1);
         for (int i = 1; i <= s.antp; ++i) {
             const std::string heading = "[Planet" + std::to_string(i) + "]";
-            const auto at = FindHeading(lines, heading);
+            const auto at = FindOneHeading(lines, heading, lineNumber);
             if (!at) {
                 lineNumber = 0;
                 Refuse("Avsnittet " + heading + " saknas (antp = " + std::to_string(s.antp) + ")");
             }
             bodyKeys[static_cast<std::size_t>(i)] =
                 ReadSection(s, path, lines, *at, heading, KeySection::Body, i, lineNumber, startJD);
-            RequireKeys(bodyKeys[static_cast<std::size_t>(i)], KeySection::Body, heading, lineNumber);
+            RequireKeys(s, path, bodyKeys[static_cast<std::size_t>(i)], KeySection::Body, heading, lineNumber);
         }
         RequireOwnShortNames(s, bodyKeys, lineNumber);
         if (!(s.bodyGM[1] > 0)) {

@@ -4,6 +4,7 @@
 #include <chrono>
 #include <cmath>
 #include <string>
+#include <utility>
 
 #include "astro/Angles.h"
 #include "astro/Barycentre.h"
@@ -40,9 +41,25 @@ int FirstNonFiniteBody(const RunState& s) {
     return 0;
 }
 
+// The first of body i's quantities that is not finite, named as the
+// message says it.
+std::string NonFiniteQuantity(const RunState& s, int i) {
+    const std::pair<const char*, double> quantities[] = {
+        {"läget X (posX)", s.posX[i]},         {"läget Y (posY)", s.posY[i]},
+        {"läget Z (posZ)", s.posZ[i]},         {"hastigheten X (velX)", s.velX[i]},
+        {"hastigheten Y (velY)", s.velY[i]},   {"hastigheten Z (velZ)", s.velZ[i]},
+        {"accelerationen X (accX)", s.accX[i]}, {"accelerationen Y (accY)", s.accY[i]},
+        {"accelerationen Z (accZ)", s.accZ[i]},
+    };
+    for (const auto& [name, value] : quantities)
+        if (!std::isfinite(value)) return name;
+    return "tillståndet";
+}
+
 void ReportNonFiniteState(RunState& s, int body) {
     s.desk->ShowMessage("Körningen",
-                        "Tillståndet för kropp " + std::to_string(body) + " är inte längre ändligt vid " +
+                        "Kropp " + std::to_string(body) + " (" + s.bodyName(body, 1) + "): " +
+                            NonFiniteQuantity(s, body) + " är inte längre ändligt vid " +
                             FormatDayOffset(s, s.elapsedDays, "YYYY-MM-DD HH:MI", "CT") +
                             " (CT); körningen avbryts.",
                         MessageIcon::Critical);

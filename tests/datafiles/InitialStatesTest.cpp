@@ -315,6 +315,11 @@ TEST(LäsInitdata, BadFilesEndTheProgramWithAMessage) {
          "2453979.5", "...: kalenderdatumet \"1\" ska vara som \"A.D. 2006-Sep-01 00:00:00.0000\""},
         {"a calendar date a day off", Table(JplLine("2453979.5", "1, 2, 3, 4, 5, 6", "A.D. 2006-Sep-02 00:00:00.0000")),
          "2453979.5", "...: kalenderdatumet \"A.D. 2006-Sep-02 00:00:00.0000\" är juliansk dag 2453980,5, inte 2453979,5"},
+        // Regression: an Earth 1.4E+98 km away wrote "-0oh-0om" as its right ascension.
+        {"a position beyond any orbit", Table(JplLine("2453979.5", "1.4E+98, 2, 3, 4, 5, 6")), "2453979.5",
+         "...: läget ligger 1,4E+98 km från origo, högst 1000000000000 km går att räkna med"},
+        {"a speed beyond light's", Table(JplLine("2453979.5", "1, 2, 3, 4, 5, 3E+05")), "2453979.5",
+         "...: hastigheten är 300000,000068333 km/s, mer än ljusets 299792,458 km/s"},
         {"swapped columns that the range shows",
          format3 + JplLine("2453979.5", "3, 4, 0, 0.6, 0.8, 0, 1.67E-05, 1, 5") + "$$EOE\n",
          "2453979.5", "...: RG och RR är inte avståndet och avståndsändringen"},

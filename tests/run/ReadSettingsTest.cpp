@@ -1,6 +1,8 @@
 #include "run/ReadSettings.h"
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -8,7 +10,9 @@
 #include "run/SettingsReport.h"
 #include "state/RunState.h"
 #include "support/RecordingDesk.h"
+#include "support/SettingsText.h"
 #include "support/TempDir.h"
+#include "text/TextFile.h"
 
 namespace {
 
@@ -25,10 +29,18 @@ struct Loaded {
     }
 };
 
+// A warning that a key with a default is absent, which the small files
+// below give for every such key they leave out (AbsentKeys checks them).
+bool IsAbsentKeyWarning(const RecordedMessage& m) {
+    return m.icon == MessageIcon::Exclamation && m.text.find(" saknas under ") != std::string::npos &&
+           m.text.ends_with(" används.");
+}
+
 void Load(Loaded& l, const TempDir& dir, const std::string& ini) {
     dir.Write("Tav.ini", ini);
     l.s.desk = &l.desk;
     ReadSettings(l.s, dir.prefix() + "Tav.ini");
+    std::erase_if(l.desk.messages, IsAbsentKeyWarning);
 }
 
 TEST(ReadSettings, BundledFile) {
@@ -95,8 +107,28 @@ TEST(ReadSettings, Windows1252WithCrLfReadsAsUtf8) {
 // The keys a run cannot do without, for one body: what the cases below add
 // their own lines to.
 const std::string kRequiredGrund =
-    "metod=YO6\nantp=1\nt=60\nstarttid=2006-09-01\ninitjd=2453979.5\ninitver=2006\n";
+    "metod=YO6\nantp=1\nt=60\nstarttid=2006-09-01\ninitjd=2453979.5\ninitver=2006\nprectid=25772\n";
 const std::string kSun = "[Planet1]\nnamn1=Sun\nnamn2=Sol\nmy=1\nradiee=1\nradiep=1\n";
+
+// The key of a settings line, folded to lower case.
+std::string KeyOf(const std::string& line) { return FoldLower(TrimBlanks(line.substr(0, line.find('=')))); }
+
+// The lines of `base` with each line of `changes` in place of the line of
+// its key, or after them when base has no such key: each key stands once.
+std::string With(const std::string& base, const std::string& changes) {
+    std::vector<std::string> lines = SplitTextLines(base), added;
+    for (const std::string& change : SplitTextLines(changes)) {
+        const auto same = std::find_if(lines.begin(), lines.end(), [&](const std::string& line) {
+            return line.find('=') != std::string::npos && KeyOf(line) == KeyOf(change);
+        });
+        if (same != lines.end() && change.find('=') != std::string::npos) *same = change;
+        else added.push_back(change);
+    }
+    std::string text;
+    for (const std::string& line : lines) text += line + "\n";
+    for (const std::string& line : added) text += line + "\n";
+    return text;
+}
 
 TEST(ReadSettings, FileLayoutAndValueForms) {
     struct Case {
@@ -105,15 +137,14 @@ TEST(ReadSettings, FileLayoutAndValueForms) {
         std::function<void(const RunState&)> check;
     } const cases[] = {
         {"keys in mixed case, values keep theirs",
-         "[Grund]\n" + kRequiredGrund + "Antp = 1\nOBSHÖJD=12,5\nObsOrt=StockHolm\n" + kSun,
+         "[Grund]\n" + With(kRequiredGrund, "Antp = 1\nOBSHÖJD=12,5\nObsOrt=StockHolm") + kSun,
          [](const RunState& s) {
              EXPECT_EQ(s.antp, 1);
              EXPECT_EQ(s.obshöjd, 12.5);
              EXPECT_EQ(s.obsort, "StockHolm");
          }},
-        {"switches turn on by a yes-value and never off",
-         "[Grund]\n" + kRequiredGrund + "relkorr=Ja\nrelkorr=N\neber=TRUE\nfigurkorr=jo\nskrivkoord=y\nlångtidber=nej\n" +
-             kSun,
+        {"switches turn on by a yes-value; a no-value leaves them off",
+         "[Grund]\n" + kRequiredGrund + "relkorr=Ja\neber=TRUE\nfigurkorr=N\nskrivkoord=y\nlångtidber=nej\n" + kSun,
          [](const RunState& s) {
              EXPECT_TRUE(s.relkorr);
              EXPECT_TRUE(s.eber);
@@ -125,19 +156,17 @@ TEST(ReadSettings, FileLayoutAndValueForms) {
          [](const RunState& s) { EXPECT_TRUE(s.hastkorr); }},
         {"a no-value turns the velocity tuning off, a yes-value on again",
          "[Grund]\n" + kRequiredGrund + "hastkorr=Nej\n" + kSun, [](const RunState& s) { EXPECT_FALSE(s.hastkorr); }},
-        {"the last hastkorr wins", "[Grund]\n" + kRequiredGrund + "hastkorr=false\nHASTKORR = j\n" + kSun,
-         [](const RunState& s) { EXPECT_TRUE(s.hastkorr); }},
-        {"blanks around key and value, further = in the value, last one wins",
-         "[Grund]\n" + kRequiredGrund + "  t  =  30  \nt=45\nobsort=a = b\nstjärnkatalog=\tBSC\n" + kSun,
+        {"blanks around key and value, further = in the value",
+         "[Grund]\n" + With(kRequiredGrund, "  t  =  45  \nobsort=a = b\nstjärnkatalog= SKYMAP ") + kSun,
          [](const RunState& s) {
              EXPECT_EQ(s.stepSeconds, 45);
              EXPECT_EQ(s.obsort, "a = b");
-             EXPECT_EQ(s.stjärnkatalog, "\tBSC");  // tabs are not blanks
+             EXPECT_EQ(s.stjärnkatalog, "SKYMAP");
          }},
-        {"comments and blank lines", "[Grund]\n" + kRequiredGrund + "# t=1\n' t=2\n\n   \nprectid=25772\n" + kSun,
+        {"comments and blank lines", "[Grund]\n" + kRequiredGrund + "# t=1\n' t=2\n\n   \nobslat=10\n" + kSun,
          [](const RunState& s) {
              EXPECT_EQ(s.stepSeconds, 60);
-             EXPECT_EQ(s.prectid, 25772);
+             EXPECT_EQ(s.obslat, 10);
          }},
         {"a stray Windows-1252 byte changes only its own line",
          "[Grund]\n# caf\xE9\n" + kRequiredGrund + "bermåndata=j\nobshöjd=30\n[Planet1]\nnamn1=Sun\nnamn2=Mån\nmy=1\n"
@@ -148,10 +177,10 @@ TEST(ReadSettings, FileLayoutAndValueForms) {
              EXPECT_EQ(s.bodyName(1, 2), "Mån");
          }},
         {"the last line is read without a line end; a last comment is harmless",
-         kSun + "[Grund]\n" + kRequiredGrund + "t=30\n# sista",
+         kSun + "[Grund]\n" + With(kRequiredGrund, "t=30") + "# sista",
          [](const RunState& s) { EXPECT_EQ(s.stepSeconds, 30); }},
-        {"the last line of the file holds a setting", kSun + "[Grund]\n" + kRequiredGrund + "t=30",
-         [](const RunState& s) { EXPECT_EQ(s.stepSeconds, 30); }},
+        {"the last line of the file holds a setting", kSun + "[Grund]\n" + kRequiredGrund + "obslat=30",
+         [](const RunState& s) { EXPECT_EQ(s.obslat, 30); }},
         {"a section ends at the next heading",
          "[Grund]\n" + kRequiredGrund + "[Annat]\nt=30\n" + kSun + "[Planet2]\nnamn1=Earth\n",
          [](const RunState& s) {
@@ -160,7 +189,7 @@ TEST(ReadSettings, FileLayoutAndValueForms) {
              EXPECT_EQ(s.bodyName(2, 1), "");  // body 2 is beyond antp
          }},
         {"[Planet10] is not taken for body 1; sections in any order",
-         "[Planet10]\nnamn1=Neptune\n" + kSun + "my=1,5\n[Grund]\n" + kRequiredGrund,
+         "[Planet10]\nnamn1=Neptune\n" + With(kSun, "my=1,5") + "[Grund]\n" + kRequiredGrund,
          [](const RunState& s) {
              EXPECT_EQ(s.bodyName(1, 1), "Sun");
              EXPECT_EQ(s.bodyGM[1], 1.5);
@@ -168,7 +197,7 @@ TEST(ReadSettings, FileLayoutAndValueForms) {
         {"ellipstid is stored divided by antep", "[Grund]\n" + kRequiredGrund + "antep=10\n" + kSun + "ellipstid=730\n",
          [](const RunState& s) { EXPECT_EQ(s.elemSchedule(1, 2), 73); }},
         {"integers round half to even; a decimal point is accepted",
-         "[Grund]\n" + kRequiredGrund + "antp=2,5\nantep=10.5\nt=60.25\nobslat=59,3293\n" + kSun +
+         "[Grund]\n" + With(kRequiredGrund, "antp=2,5\nantep=10.5\nt=60.25\nobslat=59,3293") + kSun +
              "[Planet2]\nnamn1=Earth\nnamn2=Jor\nmy=1\nradiee=1\nradiep=1\n",
          [](const RunState& s) {
              EXPECT_EQ(s.antp, 2);
@@ -176,7 +205,7 @@ TEST(ReadSettings, FileLayoutAndValueForms) {
              EXPECT_EQ(s.stepSeconds, 60.25);
              EXPECT_EQ(s.obslat, 59.3293);
          }},
-        {"metod is upper-cased", "[Grund]\n" + kRequiredGrund + "metod=gj8s\n" + kSun,
+        {"metod is upper-cased", "[Grund]\n" + With(kRequiredGrund, "metod=gj8s") + kSun,
          [](const RunState& s) { EXPECT_EQ(s.metod, "GJ8S"); }},
         {"datapath with backslashes and without a final separator",
          "[Grund]\n" + kRequiredGrund + "datapath=C:\\Tav\\data\n" + kSun,
@@ -189,7 +218,7 @@ TEST(ReadSettings, FileLayoutAndValueForms) {
         {"without optpath the data directory's OptRef/", "[Grund]\n" + kRequiredGrund + "datapath=data\n" + kSun,
          [](const RunState& s) { EXPECT_EQ(OptRefDirectory(s), "data/OptRef/"); }},
         {"starttid keeps its seconds",
-         "[Grund]\n" + kRequiredGrund + "starttid=2006-09-01 12:34:56\ninitjd=2453980.0242592593\n" + kSun,
+         "[Grund]\n" + With(kRequiredGrund, "starttid=2006-09-01 12:34:56\ninitjd=2453980.0242592593") + kSun,
          [](const RunState& s) {
              const double jd = 2453979.5 + (12 * 3600 + 34 * 60 + 56) / 86400.0;
              EXPECT_NEAR(s.epochJD, jd, 1e-9);
@@ -197,10 +226,10 @@ TEST(ReadSettings, FileLayoutAndValueForms) {
              EXPECT_EQ(DateValueText(s.starttid), "2006-09-01 12:34:56");
          }},
         {"the extremes of every range; a massless body",
-         "[Grund]\n" + kRequiredGrund +
-             "antp=2\nobslat=-90\nobslong=360\nobshöjd=20000\nockultmaxsalt=90\nockultminpalt=-90\n"
-             "prectid=1E-300\n" +
-             kSun + "[Planet2]\nnamn1=Ceres\nnamn2=Cer\nmy=0\nradiee=1E-300\nradiep=1\n",
+         "[Grund]\n" +
+             With(kRequiredGrund, "antp=2\nobslat=-90\nobslong=360\nobshöjd=20000\nockultmaxsalt=90\n"
+                                  "ockultminpalt=-90\nprectid=1000\nkoffunodma=-360\nkoffrotma=360\nt=1E+09") +
+             kSun + "[Planet2]\nnamn1=Ceres\nnamn2=Cer\nmy=0\nradiee=0,001\nradiep=7E+06\nj2=-1\n",
          [](const RunState& s) {
              EXPECT_EQ(s.obslat, -90);
              EXPECT_EQ(s.obshöjd, 20000);
@@ -228,13 +257,13 @@ TEST(ReadSettings, LinesThatAreNoSettingOfTheirSectionAreWarnedOfAndPassedOver) 
         std::string warning;  // after "Läs inifil: <file>, "
     } const cases[] = {
         {"a key the program does not know", "[Grund]\n" + kRequiredGrund + "antpp=2\n" + kSun,
-         "rad 8: okänd nyckel \"antpp\" under [Grund]; raden hoppas över."},
+         "rad 9: okänd nyckel \"antpp\" under [Grund]; raden hoppas över."},
         {"a body's key in [Grund]", "[Grund]\n" + kRequiredGrund + "My=2\n" + kSun,
-         "rad 8: nyckeln \"my\" hör till [PlanetN], inte till [Grund]; raden hoppas över."},
+         "rad 9: nyckeln \"my\" hör till [PlanetN], inte till [Grund]; raden hoppas över."},
         {"a key of [Grund] in a body section", "[Grund]\n" + kRequiredGrund + kSun + "obslat=59\n",
-         "rad 14: nyckeln \"obslat\" hör till [Grund], inte till [Planet1]; raden hoppas över."},
+         "rad 15: nyckeln \"obslat\" hör till [Grund], inte till [Planet1]; raden hoppas över."},
         {"a line without =", "[Grund]\n" + kRequiredGrund + "relkorr j\n" + kSun,
-         "rad 8: raden \"relkorr j\" har inget \"=\" och hoppas över."},
+         "rad 9: raden \"relkorr j\" har inget \"=\" och hoppas över."},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -266,6 +295,17 @@ TEST(ReadSettings, FailuresStopTheReadingWithOneMessage) {
              EXPECT_TRUE(s.hastkorr);
              EXPECT_NE(s.settingsFault.find("rad 3"), std::string::npos) << s.settingsFault;
          }},
+        {"a switch neither yes nor no", "[Grund]\nt=60\nfigurkorr=jo\n", "figurkorr = \"jo\": ska vara j, ja",
+         [](const RunState& s) { EXPECT_FALSE(s.figurkorr); }},
+        {"a key twice", "[Grund]\nt=60\nhastkorr=false\nHASTKORR = j\n", "rad 4: nyckeln hastkorr står redan på rad 3",
+         [](const RunState& s) { EXPECT_FALSE(s.hastkorr); }},
+        {"a section twice", "[Grund]\nt=60\n[Grund]\nt=30\n", "rad 3: avsnittet [Grund] står redan på rad 1",
+         [](const RunState& s) { EXPECT_EQ(s.stepSeconds, 0); }},
+        {"tabs are not blanks: a catalogue name with one", "[Grund]\nstjärnkatalog=\tBSC\n",
+         "stjärnkatalog = \"\tBSC\": ska vara BSC eller SKYMAP",
+         [](const RunState& s) { EXPECT_EQ(s.stjärnkatalog, ""); }},
+        {"prectid absent", "[Grund]\nmetod=YO6\nantp=1\nt=60\nstarttid=2006-09-01\ninitjd=2453979.5\ninitver=2006\n",
+         "Nyckeln prectid saknas under [Grund]", [](const RunState& s) { EXPECT_EQ(s.prectid, 0); }},
         {"a number that does not parse", "[Grund]\nt=60\nprectid=6o\nantep=10\n", "6o",
          [](const RunState& s) {
              EXPECT_EQ(s.stepSeconds, 60);
@@ -307,7 +347,7 @@ TEST(ReadSettings, FailuresStopTheReadingWithOneMessage) {
              EXPECT_EQ(s.antp, 0);
              EXPECT_EQ(s.bodyName(1, 1), "");
          }},
-        {"a massless Sun", "[Grund]\n" + kRequiredGrund + kSun + "my=0\n", "(solen)",
+        {"a massless Sun", "[Grund]\n" + kRequiredGrund + With(kSun, "my=0"), "(solen)",
          [](const RunState& s) { EXPECT_EQ(s.bodyGM[1], 0); }},
     };
     for (const auto& c : cases) {
@@ -324,6 +364,28 @@ TEST(ReadSettings, FailuresStopTheReadingWithOneMessage) {
         EXPECT_EQ(m.text.find('\n'), std::string::npos) << m.text;
         c.check(l.s);
     }
+}
+
+// A key with a default that the file lacks keeps its program-start value,
+// and one warning line says so; keys of this program's own (hastkorr,
+// kompsumma, optpath) mean something when absent and stay silent.
+TEST(ReadSettings, AbsentKeysWithADefaultAreWarnedOf) {
+    SettingsText ini(ReadAll(kBundledSettings));
+    ini.Remove("[Grund]", "obslat").Remove("[Grund]", "hastkorr").Remove("[Grund]", "kompsumma");
+    ini.Remove("[Planet3]", "j3");
+    TempDir dir;
+    Loaded l;
+    dir.Write("Tav.ini", ini.text);
+    l.s.desk = &l.desk;
+    ReadSettings(l.s, dir.prefix() + "Tav.ini");
+    EXPECT_EQ(l.s.settingsFault, "");
+    ASSERT_EQ(l.desk.messages.size(), 2u) << l.messages();
+    const std::string file = "Läs inifil: " + dir.prefix() + "Tav.ini: ";
+    EXPECT_EQ(l.desk.messages[0].text, file + "nyckeln obslat saknas under [Grund]; värdet 0 används.");
+    EXPECT_EQ(l.desk.messages[1].text, file + "nyckeln j3 saknas under [Planet3]; värdet 0 används.");
+    EXPECT_EQ(l.desk.messages[0].icon, MessageIcon::Exclamation);
+    EXPECT_EQ(l.s.obslat, 0);
+    EXPECT_TRUE(l.s.hastkorr);
 }
 
 // A missing settings file is what a new user meets first: the message says

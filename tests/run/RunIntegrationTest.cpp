@@ -152,7 +152,10 @@ TEST(RunIntegration, NonFiniteStateStopsTheRunWithItsDate) {
     EXPECT_EQ(run.s->elapsedDays, 1.0 / 24);
     ASSERT_EQ(run.desk.messages.size(), 1u);
     EXPECT_NE(run.desk.messages[0].text.find("2006-09-01 01:00"), std::string::npos) << run.desk.messages[0].text;
-    EXPECT_NE(run.desk.messages[0].text.find("kropp "), std::string::npos);
+    // The first body and its first quantity that are not finite are named:
+    // through the forces the Moon's NaN reaches the Earth in the step.
+    EXPECT_EQ(run.desk.messages[0].text.rfind("Kropp 2 (Earth): läget X (posX) är inte längre ändligt", 0), 0u)
+        << run.desk.messages[0].text;
 }
 
 // Regression: a failed append was reported and the run went on without its

@@ -94,11 +94,11 @@ TEST(RefusedInput, SettingsFile) {
          {"obshöjd = \"1e308\": ska vara från -1000 till 20000"}},
         {"obslong 400", [&](SettingsText& f) { f.Set(grund, "obslong", "400"); }, {}, {"obslong = \"400\""}},
         {"a negative radius", [](SettingsText& f) { f.Set("[Planet4]", "radiee", "-71492"); }, {},
-         {"radiee = \"-71492\": ska vara större än 0"}},
+         {"radiee = \"-71492\": ska vara från 0,001 till 7000000"}},
         {"a zero radius", [](SettingsText& f) { f.Set("[Planet2]", "radiep", "0"); }, {},
-         {"radiep = \"0\": ska vara större än 0"}},
+         {"radiep = \"0\": ska vara från 0,001"}},
         {"a negative GM", [](SettingsText& f) { f.Set("[Planet5]", "my", "-1"); }, {},
-         {"my = \"-1\": får inte vara negativt"}},
+         {"my = \"-1\": ska vara från 0 till 1000000000000"}},
         {"prectid 0", [&](SettingsText& f) { f.Set(grund, "prectid", "0"); }, {}, {"prectid = \"0\""}},
         {"prectid negative", [&](SettingsText& f) { f.Set(grund, "prectid", "-25772"); }, {}, {"prectid = \"-25772\""}},
         {"t 0", [&](SettingsText& f) { f.Set(grund, "t", "0"); }, {}, {"t = \"0\": ska vara större än 0"}},
@@ -215,5 +215,86 @@ TEST(RefusedInput, ReferenceFiles) {
              fs::remove(mars(dir));
              ASSERT_EQ(mkfifo(mars(dir).c_str(), 0600), 0);
          }},
+    });
+}
+
+namespace {
+
+// What a user sees of input that ran, or crashed, before it was checked.
+enum class Outcome {
+    Refused,       // one Swedish line naming the file, line or option; exit 2; nothing written
+    Warned,        // one warning line; the run goes on and ends with exit 0
+    RunWithWhatWasRead,  // a message; the run goes on with what was read, exit 0
+};
+
+struct Case {
+    const char* what;
+    Outcome outcome;
+    std::function<void(SettingsText&)> edit;
+    std::vector<std::string> args;     // after "--batch --slutdatum 2006-09-02"
+    std::vector<std::string> message;  // parts of one line of standard error, in order
+};
+
+void ExpectOutcomes(const std::vector<Case>& cases) {
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DefaultDataCopy dir;
+        dir.EditSettings(c.edit);
+        const auto before = FilesBelow(dir.path());
+        std::vector<std::string> args{"--batch", "--slutdatum", "2006-09-02"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        const TavResult r = RunTav(dir.path(), args);
+        EXPECT_EQ(r.status, c.outcome == Outcome::Refused ? 2 : 0) << r.err;
+        std::istringstream lines(r.err);
+        bool found = false;
+        for (std::string line; std::getline(lines, line);) {
+            EXPECT_EQ(line.rfind("tav: ", 0), 0u) << line;
+            std::size_t at = 0;
+            for (const std::string& part : c.message)
+                if (at != std::string::npos) at = line.find(part, at);
+            found = found || at != std::string::npos;
+        }
+        EXPECT_TRUE(found) << "no line with every part of the message in:\n" << r.err;
+        if (c.outcome == Outcome::Refused) {
+            EXPECT_EQ(FilesBelow(dir.path()), before) << r.err;
+        }
+    }
+}
+
+}  // namespace
+
+// Regressions: each of these ran to a wrong end, or crashed, without a word.
+TEST(RefusedInput, SwitchesRangesAndMissingKeys) {
+    const std::string grund = "[Grund]";
+    const auto occultations = std::vector<std::string>{"--ockultationer"};
+    ExpectOutcomes({
+        {"relkorr=jaa", Outcome::Refused, [&](SettingsText& f) { f.Set(grund, "relkorr", "jaa"); }, {},
+         {"Tav.ini, rad ", "relkorr = \"jaa\": ska vara j, ja, y, yes, true eller n, nej, no, false"}},
+        {"figurkorr=1", Outcome::Refused, [&](SettingsText& f) { f.Set(grund, "figurkorr", "1"); }, {},
+         {"figurkorr = \"1\""}},
+        {"a key twice", Outcome::Refused, [&](SettingsText& f) { f.Add(grund, "obslat=0"); }, {},
+         {"Tav.ini, rad ", "nyckeln obslat står redan på rad "}},
+        {"a section twice", Outcome::Refused, [](SettingsText& f) { f.Add("[Planet14]", "[Planet3]\nnamn1=Moon"); },
+         {}, {"Tav.ini, rad ", "avsnittet [Planet3] står redan på rad "}},
+        // Regression: the limb look-up indexed its table with a NaN angle.
+        {"koffunodma=1e308", Outcome::Refused, [&](SettingsText& f) { f.Set(grund, "koffunodma", "1e308"); },
+         occultations, {"koffunodma = \"1e308\": ska vara från -360 till 360"}},
+        // Regression: -nan in PosMarT.txt.
+        {"an Earth radius of 4e-320 km", Outcome::Refused,
+         [](SettingsText& f) { f.Set("[Planet2]", "radiee", "4e-320"); }, {}, {"radiee = \"4e-320\""}},
+        {"a GM of 1e30", Outcome::Refused, [](SettingsText& f) { f.Set("[Planet5]", "my", "1e30"); }, {},
+         {"my = \"1e30\": ska vara från 0 till"}},
+        {"an unknown catalogue", Outcome::Refused, [&](SettingsText& f) { f.Set(grund, "stjärnkatalog", "bsc"); },
+         occultations, {"stjärnkatalog = \"bsc\": ska vara BSC eller SKYMAP"}},
+        // Regression: the run failed at step 1, blaming body 2.
+        {"no prectid", Outcome::Refused, [&](SettingsText& f) { f.Remove(grund, "prectid"); }, {},
+         {"Nyckeln prectid saknas under [Grund]"}},
+        // Regression: the observer moved to latitude 0 without a word.
+        {"no obslat", Outcome::Warned, [&](SettingsText& f) { f.Remove(grund, "obslat"); }, {},
+         {"Läs inifil: ", "Tav.ini: nyckeln obslat saknas under [Grund]; värdet 0 används."}},
+        {"no j3 for the Moon", Outcome::Warned, [](SettingsText& f) { f.Remove("[Planet3]", "j3"); }, {},
+         {"nyckeln j3 saknas under [Planet3]; värdet 0 används."}},
+        {"no eber", Outcome::Warned, [&](SettingsText& f) { f.Remove(grund, "eber"); }, {},
+         {"nyckeln eber saknas under [Grund]; av används."}},
     });
 }
