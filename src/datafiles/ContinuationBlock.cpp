@@ -4,6 +4,7 @@
 #include "datafiles/ContinuationBlock.h"
 
 #include <cmath>
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -143,9 +144,36 @@ std::vector<std::string_view> LabelledLine(std::string_view line, std::string_vi
 
 bool Blank(const std::string& line) { return TrimBlanks(line).empty(); }
 
+// The label of the checksum line, the block's last from version 3 on.
+constexpr std::string_view kChecksumLabel = "Kontrollsumma";
+constexpr int kChecksumSince = 3;
+
+// FNV-1a of 64 bits (Fowler, Noll, Vo) of a text, as 16 hexadecimal digits.
+std::string Checksum(std::string_view text) {
+    std::uint64_t h = 0xcbf29ce484222325u;
+    for (const char c : text) {
+        h ^= static_cast<unsigned char>(c);
+        h *= 0x100000001b3u;
+    }
+    static constexpr char kDigits[] = "0123456789abcdef";
+    std::string hex(16, '0');
+    for (int k = 15; k >= 0; --k, h >>= 4) hex[static_cast<std::size_t>(k)] = kDigits[h & 0xf];
+    return hex;
+}
+
+// Lines [from, to) as the writer wrote them, each followed by CR LF.
+std::string LinesText(const std::vector<std::string>& lines, std::size_t from, std::size_t to) {
+    std::string text;
+    for (std::size_t n = from; n < to; ++n) text.append(lines[n]).append("\r\n");
+    return text;
+}
+
 // Reads the block whose name line is lines[n] into c, *lineNo following
-// the line being read (from 1).
-void ParseBlock(const std::vector<std::string>& lines, std::size_t n, ContinuationState& c, std::size_t* lineNo) {
+// the line being read (from 1); lines[0..snapshotEnd) are the snapshot's.
+// Returns whether those lines are the ones the block was written with.
+bool ParseBlock(const std::vector<std::string>& lines, std::size_t snapshotEnd, std::size_t n, ContinuationState& c,
+                std::size_t* lineNo) {
+    const std::size_t name = n;
     const auto next = [&]() -> const std::string& {
         ++n;
         *lineNo = n + 1;
@@ -206,16 +234,25 @@ void ParseBlock(const std::vector<std::string>& lines, std::size_t n, Continuati
             c.values.push_back(x);
         }
     });
+    bool sameLines = true;
+    if (c.version >= kChecksumSince) {
+        const std::size_t end = n + 1;
+        const auto sums = LabelledLine(next(), kChecksumLabel, 3);
+        if (sums[1] != Checksum(LinesText(lines, name, end)))
+            throw ValueError("Blocket stämmer inte med sin kontrollsumma: det är skadat eller ändrat");
+        sameLines = sums[2] == Checksum(LinesText(lines, 0, snapshotEnd));
+    }
     while (n + 1 < lines.size()) {
         if (!Blank(next())) throw ValueError("Raden hör inte till fortsättningsblocket");
     }
+    return sameLines;
 }
 
 }  // namespace
 
 std::string SwitchText(bool on) { return on ? "j" : "n"; }
 
-std::string ContinuationBlockText(RunState& s) {
+std::string ContinuationBlockText(RunState& s, const std::string& snapshotLines) {
     std::string text = std::string(kContinuationBlockName) + "\r\n";
     text += "Version;" + std::to_string(kContinuationBlockVersion) + "\r\n";
     text += "Hör till;metod=" + s.steps.runMethod + ";t=" + NumTextRoundTrip(s.stepSeconds) +
@@ -230,7 +267,7 @@ std::string ContinuationBlockText(RunState& s) {
             text.append(1, ';').append(f.real ? NumTextRoundTrip(*f.real) : std::to_string(*f.whole));
         text += "\r\n";
     });
-    return text;
+    return text + std::string(kChecksumLabel) + ";" + Checksum(text) + ";" + Checksum(snapshotLines) + "\r\n";
 }
 
 std::string FirstNonFiniteBlockValue(RunState& s) {
@@ -253,8 +290,12 @@ ContinuationState ReadContinuationBlock(const std::vector<std::string>& lines, s
     }
     std::size_t lineNo = n + 1;
     try {
-        ParseBlock(lines, n, c, &lineNo);
+        const bool sameLines = ParseBlock(lines, first, n, c, &lineNo);
         c.block = ContinuationState::Block::Read;
+        if (!sameLines) {
+            c = {};
+            c.block = ContinuationState::Block::Edited;
+        }
     } catch (const std::runtime_error& e) {
         c = {};
         c.block = ContinuationState::Block::Unreadable;

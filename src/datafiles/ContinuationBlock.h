@@ -44,6 +44,16 @@
 //   Summor;i;…                      gjSum1X..Z, gjSum2X..Z
 //   Summarest;i;…                   with kompsumma: gjCarry1X..Z, gjCarry2X..Z
 //   Solhastighet;vx;vy;vz           gjSunVelX..Z
+// and last (from version 3 on):
+//   Kontrollsumma;block;rader       FNV-1a (64 bits, 16 hexadecimal digits)
+//                                   of the block's lines above it and of the
+//                                   snapshot's lines before the block, each
+//                                   line's text followed by CR LF: a block
+//                                   that does not match its own sum is
+//                                   damaged and let go; one whose lines do
+//                                   not match the snapshot's belongs to
+//                                   other positions (the lines were edited)
+//                                   and is let go, the lines winning
 //
 // Adding a line: a row of the table in ContinuationBlock.cpp (or of the
 // method's memory, for what a step method remembers), with the next version
@@ -64,24 +74,27 @@
 inline constexpr const char* kContinuationBlockName = "Fortsättning";
 
 // The version of the block's layout this program writes.
-inline constexpr int kContinuationBlockVersion = 2;
+inline constexpr int kContinuationBlockVersion = 3;
 
 // A switch as the block writes it, in the settings file's form: "j" or "n".
 std::string SwitchText(bool on);
 
-// The block's lines for the current run state, each ended by CR LF. The
+// The block's lines for the current run state, each ended by CR LF, for a
+// snapshot whose lines before the block are `snapshotLines`. The
 // barycentre must be current (RequireBarycentre).
-std::string ContinuationBlockText(RunState& s);
+std::string ContinuationBlockText(RunState& s, const std::string& snapshotLines);
 
 // The first number of the block that is not finite, named as a person
 // finds it in the file ("Acceleration 3"), or empty.
 std::string FirstNonFiniteBlockValue(RunState& s);
 
-// Reads the lines from index `first` (0-based) on: Absent when there is
-// none but blank lines or the first is not the block's name, Read with
-// every number of it when it is whole, Unreadable with "path, rad N: why"
-// otherwise (a line missing, out of order, of the wrong length, or a field
-// that is no number of its kind).
+// Reads the lines from index `first` (0-based) on, lines[0..first) being
+// the snapshot's: Absent when there is none but blank lines or the first is
+// not the block's name, Read with every number of it when it is whole,
+// Unreadable with "path, rad N: why" otherwise (a line missing, out of
+// order, of the wrong length, a field that is no number of its kind, or a
+// block that does not match its checksum), Edited when the block is whole
+// but the snapshot's lines are not those it was written with.
 ContinuationState ReadContinuationBlock(const std::vector<std::string>& lines, std::size_t first,
                                         const std::string& path);
 

@@ -126,7 +126,7 @@ std::string SnapshotText(RunState& s) {
             }
         endLine();
     }
-    return text + ContinuationBlockText(s);
+    return text + ContinuationBlockText(s, text);
 }
 
 // Writes the whole text to a new file at path and syncs it to the disk;

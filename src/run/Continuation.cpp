@@ -54,6 +54,9 @@ void ChooseContinuation(RunState& s) {
     } else if (c.block == Block::Absent) {
         message = path + " har inget fortsättningsblock efter banelementringen (filen är skriven av en äldre version "
                          "av Tav eller av ett annat program)." + kStartsAfresh;
+    } else if (c.block == Block::Edited) {
+        message = path + ": läges- eller elementraderna är ändrade sedan fortsättningsblocket skrevs: körningen "
+                         "börjar från de ändrade lägena och är inte längre en exakt fortsättning." + kStartsAfresh;
     } else if (c.block == Block::Unreadable) {
         message = c.unreadable + ". Fortsättningsblocket används inte." + kStartsAfresh;
     } else if (const std::string differences = Differences(s); !differences.empty()) {

@@ -18,8 +18,10 @@ struct ContinuationState {
     // snapshot was loaded (or its block has been taken up or let go),
     // Absent when it ends with the element ring (an older file, or one
     // another program wrote), Unreadable when a block is there but cannot
-    // be read, Read when it was read whole. Default None.
-    enum class Block { None, Absent, Unreadable, Read };
+    // be read, Read when it was read whole, Edited when it was read whole
+    // but belongs to other lines than the snapshot's (they were edited
+    // after it was written). Default None.
+    enum class Block { None, Absent, Unreadable, Read, Edited };
     Block block = Block::None;
 
     // Unreadable: where and why, as a message shows it ("…/PlanetPos.txt,

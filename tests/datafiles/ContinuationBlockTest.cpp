@@ -167,7 +167,9 @@ TEST(ContinuationBlock, ABlockWithoutItsVersionLineIsReadAsTheFirstVersion) {
     ASSERT_EQ(LäsPlanetPos(now), SnapshotRead::Loaded);
     EXPECT_EQ(now.continuation.version, kContinuationBlockVersion);
 
+    // Version 1 wrote neither the version line nor the checksum.
     lines.erase(lines.begin() + 31);
+    lines.pop_back();
     dir.Write("PlanetPos.txt", JoinedLines(lines));
     RunState first;
     first.datapath = dir.prefix();
@@ -212,7 +214,10 @@ TEST(ContinuationBlock, ADamagedBlockIsNamedByItsLineAndTheLinesStillLoad) {
         {"a field that is no number", with(43, "Acceleration;1;1;2;x;4;5;6"), 43, "\"x\""},
         {"a node count that is no count", with(58, "Nodpassager;2,5;0;0"), 58, "heltal 0 till 2000"},
         {"a code of another method", with(34, "Metod;YO6;7"), 34, "hör inte till en körning med metod=MS8C"},
-        {"another method's memory", with(lines.size(), "Fönster;1;2;3"), lines.size(), "raden Historik"},
+        {"another method's memory", with(lines.size() - 1, "Fönster;1;2;3"), lines.size() - 1, "raden Historik"},
+        {"a digit changed that the checksum shows",
+         with(43, lines[42].substr(0, lines[42].size() - 1) + (lines[42].back() == '1' ? "2" : "1")), lines.size(),
+         "kontrollsumma"},
         {"a version not yet written", with(32, "Version;" + std::to_string(kContinuationBlockVersion + 1)), 32,
          "nyare version av Tav"},
         {"a version that is no version", with(32, "Version;0"), 32, "heltal 1 till"},
@@ -252,6 +257,33 @@ TEST(ContinuationBlock, ADamagedBlockIsNamedByItsLineAndTheLinesStillLoad) {
         s.antp = 14;
         ASSERT_EQ(LäsPlanetPos(s), SnapshotRead::Loaded);
         EXPECT_EQ(s.continuation.block, Block::Absent) << after;
+    }
+}
+
+// Regression: an Earth moved in the snapshot's line 4 was ignored, the
+// block winning. The lines win: the block that belongs to other lines is
+// let go, and the run starts from the edited positions.
+TEST(ContinuationBlock, EditedLinesWinOverTheBlock) {
+    TempDir dir;
+    RecordingDesk desk;
+    SkrivPlanetPos(*MidChain(dir, desk, "GJ8", true));
+    std::vector<std::string> lines = ReadTextLines((dir.path() / "PlanetPos.txt").string());
+    const std::string earth = lines[3];
+    for (const auto& [what, line] : {std::pair<const char*, std::string>{"Earth moved 10 million km", "1E+07" + earth.substr(earth.find(';'))},
+                                     {"a bit flipped in line 1", lines[0] == " 9131.458333333334 " ? " 9131.458333333335 " : " 9131.458333333334 "}}) {
+        SCOPED_TRACE(what);
+        std::vector<std::string> edited = lines;
+        edited[what[0] == 'E' ? 3 : 0] = line;
+        dir.Write("PlanetPos.txt", JoinedLines(edited));
+        RunState s;
+        s.datapath = dir.prefix();
+        s.antp = 14;
+        ASSERT_EQ(LäsPlanetPos(s), SnapshotRead::Loaded);
+        EXPECT_EQ(s.continuation.block, Block::Edited);
+        EXPECT_TRUE(s.continuation.values.empty());
+        if (what[0] == 'E') {
+            EXPECT_EQ(s.posX[2], 1E+07);
+        }
     }
 }
 

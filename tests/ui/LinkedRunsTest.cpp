@@ -100,6 +100,7 @@ TEST(LinkedRuns, ABlockOfTheFirstVersionContinuesTheRunBitForBit) {
     const auto version = std::find(lines.begin(), lines.end(), "Version;" + std::to_string(kContinuationBlockVersion));
     ASSERT_NE(version, lines.end());
     lines.erase(version);
+    lines.pop_back();  // nor the checksum
     std::ofstream(chain.path() / "PlanetPos.txt", std::ios::binary) << JoinedLines(lines);
     EXPECT_TRUE(Link(chain, kForward.end).empty());
     EXPECT_TRUE(Link(straight, kForward.end).empty());
