@@ -298,3 +298,38 @@ TEST(RefusedInput, SwitchesRangesAndMissingKeys) {
          {"nyckeln eber saknas under [Grund]; av används."}},
     });
 }
+
+// Regression: an Earth moved 10 million km in the snapshot's line 4 was
+// ignored without a word, the continuation block winning. The edited line
+// wins, and one line says that the run is no longer an exact continuation.
+TEST(RefusedInput, AnEditedSnapshotIsWarnedOfAndRunsFromItsLines) {
+    DefaultDataCopy dir;
+    ASSERT_EQ(RunTav(dir.path(), {"--batch", "--slutdatum", "2006-09-02", "--långtid"}).status, 0);
+    const fs::path snapshot = dir.path() / "PlanetPos.txt";
+    std::string text = ReadAll(snapshot);
+    const std::size_t line4 = [&] {
+        std::size_t at = 0;
+        for (int n = 0; n < 3; ++n) at = text.find('\n', at) + 1;
+        return at;
+    }();
+    const std::string earthX = text.substr(line4, text.find(';', line4) - line4);
+    const double moved = std::stod(earthX.substr(0, earthX.find(','))) + 1e7;
+    text.replace(line4, earthX.size(), std::to_string(static_cast<long long>(moved)));
+    std::ofstream(snapshot, std::ios::binary) << text;
+
+    const TavResult r = RunTav(dir.path(), {"--batch", "--slutdatum", "2006-09-03", "--långtid"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("tav: LäsPlanetPos: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("PlanetPos.txt: läges- eller elementraderna är ändrade sedan fortsättningsblocket skrevs: "
+                         "körningen börjar från de ändrade lägena och är inte längre en exakt fortsättning."),
+              std::string::npos)
+        << r.err;
+    // The Earth of the new snapshot has gone on from the moved one.
+    const std::string after = ReadAll(snapshot);
+    const std::size_t at = [&] {
+        std::size_t p = 0;
+        for (int n = 0; n < 3; ++n) p = after.find('\n', p) + 1;
+        return p;
+    }();
+    EXPECT_GT(std::stod(after.substr(at, after.find(',', at) - at)), moved - 5e6) << after.substr(at, 40);
+}
