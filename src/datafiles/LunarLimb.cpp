@@ -44,21 +44,28 @@ std::optional<int> PositionAngleKey(std::string_view key) {
     return static_cast<int>(n < 0 ? -n : n);
 }
 
-// One entry line of the section; throws NumberFormatError for a value that
-// is no number, before any slot is set.
-void ReadEntry(RunState& s, std::string_view line) {
+// One entry line of the section. A value that is no number leaves its own
+// slot as it was (one value: every slot) and is returned, for the message;
+// the other values are set.
+std::vector<std::string> ReadEntry(RunState& s, std::string_view line) {
     const auto eq = line.find('=');
-    if (eq == std::string_view::npos) return;
+    if (eq == std::string_view::npos) return {};
     const auto p = PositionAngleKey(TrimBlanks(line.substr(0, eq)));
-    if (!p) return;
+    if (!p) return {};
     const std::string value = TrimBlanks(line.substr(eq + 1));
     const auto fields = SplitAtSemicolons(value);
-    if (fields.size() != 1 && fields.size() != 9) return;
-    std::array<double, 9> radius{};
-    for (std::size_t j = 0; j < fields.size(); ++j) radius[j] = ParseNumber(TrimBlanks(fields[j]));
+    if (fields.size() != 1 && fields.size() != 9) return {};
+    std::vector<std::string> bad;
     auto& slots = s.limb.limbTable[static_cast<std::size_t>(*p)];
-    for (std::size_t j = 0; j < 9; ++j)
-        slots[j / 3][j % 3] = (fields.size() == 1 ? radius[0] : radius[j]) - s.bodyRadius(kMoon, 1);
+    for (std::size_t j = 0; j < 9; ++j) {
+        const std::string field = TrimBlanks(fields[fields.size() == 1 ? 0 : j]);
+        try {
+            slots[j / 3][j % 3] = ParseNumber(field) - s.bodyRadius(kMoon, 1);
+        } catch (const NumberFormatError&) {
+            if (j < fields.size()) bad.push_back(field);
+        }
+    }
+    return bad;
 }
 
 // The two nodes (of -5, 0, +5) around x and the weight of the second.
@@ -78,33 +85,34 @@ double Blend(double a, double b, double w) { return a + w * (b - a); }
 
 }  // namespace
 
-bool ReadLunarLimbFile(RunState& s) {
+void ReadLunarLimbFile(RunState& s) {
     const std::string path = s.datapath + "Månradie.ini";
     std::vector<std::string> lines;
     try {
         lines = ReadTextLines(path);
     } catch (const FileError& e) {
-        if (e.number == ENOENT) return true;
-        s.desk->ShowMessage(kTitle, path + ": " + ErrorDescription(e), MessageIcon::Exclamation);
-        return false;
+        if (e.number != ENOENT)
+            s.desk->ShowMessage(kTitle, path + ": " + ErrorDescription(e) + "; körningen fortsätter utan månens rand.",
+                                MessageIcon::Exclamation);
+        return;
     }
     const auto start = std::find_if(lines.begin(), lines.end(),
                                     [](const std::string& line) { return line.starts_with(kSection); });
-    if (start == lines.end()) return true;
+    if (start == lines.end()) return;
     for (auto it = start + 1; it != lines.end() && !it->starts_with("["); ++it) {
         if (TrimBlanks(*it).empty() || it->starts_with("#") || it->starts_with("'")) continue;
-        try {
-            ReadEntry(s, *it);
-        } catch (const NumberFormatError& e) {
-            s.desk->ShowMessage(kTitle,
-                                path + ", rad " + std::to_string(it - lines.begin() + 1) + ": " + ErrorDescription(e),
-                                MessageIcon::Exclamation);
-            return false;
-        }
+        const std::vector<std::string> bad = ReadEntry(s, *it);
+        if (bad.empty()) continue;
+        std::string texts;
+        for (const std::string& b : bad) texts += (texts.empty() ? "\"" : ", \"") + b + "\"";
+        s.desk->ShowMessage(kTitle,
+                            path + ", rad " + std::to_string(it - lines.begin() + 1) + ": " + texts +
+                                (bad.size() == 1 ? " är inget tal" : " är inga tal") +
+                                "; de platserna behåller sina värden, radens övriga sätts.",
+                            MessageIcon::Exclamation);
     }
     auto& table = s.limb.limbTable;
     table[360] = table[0];
-    return true;
 }
 
 double LimbCorrection(const RunState& s, double p, double L, double B) {

@@ -15,11 +15,12 @@ struct RunState;
 // another number of values change nothing. At the end, entry 360 is copied
 // from entry 0.
 //
-// Returns false when a value is no number (the message, titled
-// "LäsMånradie", names the file, the line and the text; the lines before it
-// stay set) or the file could not be read. A missing file changes nothing,
-// shows nothing, and gives true.
-bool ReadLunarLimbFile(RunState& s);
+// A value that is no number leaves its own slot (or, as the one value of a
+// line, every slot of the line) as it was, and the line's other values are
+// set; a message, titled "LäsMånradie", names the file, the line and the
+// text, and the reading goes on. A file that cannot be read shows a message
+// and changes nothing; a missing file changes nothing and shows nothing.
+void ReadLunarLimbFile(RunState& s);
 
 // The limb radius minus the Moon's equatorial radius, km, at position angle
 // p (degrees from the Moon's north pole, 0 <= p <= 360) for the librations

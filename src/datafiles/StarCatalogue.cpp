@@ -132,38 +132,42 @@ void AddCatalogueStar(RunState& s, const CatalogueStar& star) {
 
 using LineReader = std::optional<CatalogueStar> (*)(std::string_view, double);
 
-enum class FileOutcome { Read, Missing, Failed };
+// What a message about a stopped reading adds: the run goes on with the
+// stars read.
+std::string GoesOnWith(const RunState& s) {
+    return "; körningen fortsätter med de " + std::to_string(s.stars.starCount) + " stjärnor som lästes.";
+}
 
-// Reads one catalogue file into the tables, with the message of a missing
-// or failed file.
-FileOutcome ReadCatalogueFile(RunState& s, const std::string& path, LineReader readLine) {
+// Reads one catalogue file into the tables; false, with its message, when
+// the reading stopped at a missing or failed file or a line it could not
+// read.
+bool ReadCatalogueFile(RunState& s, const std::string& path, LineReader readLine) {
     std::vector<std::string> lines;
     try {
         lines = ReadTextLines(path);
     } catch (const FileError& e) {
-        if (e.number == ENOENT) {
-            s.desk->ShowMessage(kTitle, "Stjärnkatalog saknas." + std::to_string(s.stars.starCount) + "\n" + path,
+        if (e.number == ENOENT)
+            s.desk->ShowMessage(kTitle, "Stjärnkatalog saknas." + std::to_string(s.stars.starCount) + " " + path,
                                 MessageIcon::Information);
-            return FileOutcome::Missing;
-        }
-        s.desk->ShowMessage(kTitle, path + ": " + ErrorDescription(e), MessageIcon::Exclamation);
-        return FileOutcome::Failed;
+        else
+            s.desk->ShowMessage(kTitle, path + ": " + ErrorDescription(e) + GoesOnWith(s), MessageIcon::Exclamation);
+        return false;
     }
     for (std::size_t n = 0; n < lines.size(); ++n) {
         try {
             if (const auto star = readLine(lines[n], s.stjärnminmag)) AddCatalogueStar(s, *star);
         } catch (const std::runtime_error& e) {
-            s.desk->ShowMessage(kTitle, path + ", rad " + std::to_string(n + 1) + ": " + ErrorDescription(e),
+            s.desk->ShowMessage(kTitle, path + ", rad " + std::to_string(n + 1) + ": " + ErrorDescription(e) + GoesOnWith(s),
                                 MessageIcon::Exclamation);
-            return FileOutcome::Failed;
+            return false;
         }
     }
-    return FileOutcome::Read;
+    return true;
 }
 
 }  // namespace
 
-bool LäsStjärndata(RunState& s) {
+void LäsStjärndata(RunState& s) {
     std::vector<std::string> paths;
     LineReader readLine = nullptr;
     if (s.stjärnkatalog == "BSC") {
@@ -174,9 +178,6 @@ bool LäsStjärndata(RunState& s) {
             paths.push_back(s.datapath + "SKY2000/sky2kv4.dat." + (hour < 10 ? "0" : "") + std::to_string(hour));
         readLine = ReadSkyLine;
     }
-    for (const std::string& path : paths) {
-        const FileOutcome outcome = ReadCatalogueFile(s, path, readLine);
-        if (outcome != FileOutcome::Read) return outcome == FileOutcome::Missing;
-    }
-    return true;
+    for (const std::string& path : paths)
+        if (!ReadCatalogueFile(s, path, readLine)) return;
 }

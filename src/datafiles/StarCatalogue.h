@@ -16,12 +16,11 @@ struct RunState;
 // or equal) into the emptied star tables, as entries 1..starCount, each in
 // its grid cell and with its direction in the integration frame.
 //
-// Returns false when the reading stopped at a line it could not read (a
-// field that is no number; the message, titled "LäsStjärndata", names the
-// file, the line and the text) or at a file that could not be read. A
-// missing file shows "Stjärnkatalog saknas." followed by the number of
-// stars accepted before it, and the file's name; the stars read so far
-// stay and the result is true.
+// A line it cannot read (a field that is no number) or a file that cannot
+// be read stops the reading with a message, titled "LäsStjärndata", naming
+// the file (the line and the text); a missing file shows "Stjärnkatalog
+// saknas." followed by the number of stars accepted before it, and the
+// file's name. The stars read so far stay: the run goes on with them.
 //
 // Notes:
 // 1. A line shorter than its position columns (90 in the Bright Star
@@ -32,4 +31,4 @@ struct RunState;
 //    ascension itself, degrees per year: the Bright Star Catalogue gives
 //    mu_alpha cos(dec) in arcseconds of a great circle, divided here by
 //    3600 cos(dec); SKY2000 gives seconds of time, divided by 240.
-bool LäsStjärndata(RunState& s);
+void LäsStjärndata(RunState& s);

@@ -49,15 +49,14 @@ void RefreshProperMotion(RunState& s, double T) {
 
 }  // namespace
 
-bool PrepareOccultationSearch(RunState& s) {
+void PrepareOccultationSearch(RunState& s) {
     ClearStarTables(s);
     s.occ.planetEntriesAdded = false;
-    const bool catalogueRead = LäsStjärndata(s);
-    const bool limbRead = ReadLunarLimbFile(s);
+    LäsStjärndata(s);
+    ReadLunarLimbFile(s);
     // The catalogue gives the stars at J2000.0: their first move for proper
     // motion is due at the first search, then once a year.
     s.occ.nextProperMotionDay = std::numeric_limits<double>::quiet_NaN();
-    return catalogueRead && limbRead;
 }
 
 void FindOccultations(RunState& s) {

@@ -19,10 +19,10 @@
 // Run initialisation of the search, when findOccultations is on: empties
 // the star tables and forgets the planet entries, loads the star catalogue
 // (LäsStjärndata) and the limb profile (ReadLunarLimbFile), and makes the
-// proper-motion refresh due at the first search. False when the catalogue
-// or the limb file could not be read whole (each reader has said why): no
-// run on half-loaded tables.
-[[nodiscard]] bool PrepareOccultationSearch(RunState& s);
+// proper-motion refresh due at the first search. A catalogue or limb file
+// that could not be read whole has said why, and the run goes on with what
+// was read.
+void PrepareOccultationSearch(RunState& s);
 
 // Main-loop step (findOccultations, from outputStartDay on): at the first
 // search and then once a year, on a 365-day grid of model time from day 0,

@@ -149,7 +149,7 @@ bool PrepareRun(RunState& s) {
     SeedOrientationTable(s);
     ComputeObserverSite(s);
     FillRelativisticPairs(s);
-    if (s.findOccultations && !PrepareOccultationSearch(s)) return false;
+    if (s.findOccultations) PrepareOccultationSearch(s);
     return true;
 }
 

@@ -17,10 +17,10 @@ struct Limb {
         s.desk = &desk;
         s.bodyRadius(3, 1) = kRadius;
     }
-    bool Read(const std::string& text) {
+    void Read(const std::string& text) {
         dir.Write("Månradie.ini", text);
         s.datapath = dir.prefix();
-        return ReadLunarLimbFile(s);
+        ReadLunarLimbFile(s);
     }
     double Slot(int p, int k, int l) const {
         return s.limb.limbTable[static_cast<std::size_t>(p)][static_cast<std::size_t>(k)][static_cast<std::size_t>(l)];
@@ -34,7 +34,7 @@ struct Limb {
 
 TEST(ReadLunarLimbFile, ReadsTheEntriesOfItsSectionOnly) {
     Limb limb;
-    ASSERT_TRUE(limb.Read("10=1800\n"
+    limb.Read("10=1800\n"
                           "[Månradie]\n"
                           "# a comment=1\n"
                           "' another=1\n"
@@ -47,7 +47,7 @@ TEST(ReadLunarLimbFile, ReadsTheEntriesOfItsSectionOnly) {
                           "400=1739\n"
                           "pol=1739\n"                                     // no number: nothing
                           "[Annat]\n"
-                          "3=1739\n"));
+                          "3=1739\n");
     EXPECT_TRUE(limb.desk.messages.empty());
     for (int k = 0; k < 3; ++k)
         for (int l = 0; l < 3; ++l) {
@@ -61,25 +61,31 @@ TEST(ReadLunarLimbFile, ReadsTheEntriesOfItsSectionOnly) {
         }
 }
 
-TEST(ReadLunarLimbFile, ABadNumberStopsTheReadingAndNamesFileLineAndText) {
+// A value that is no number leaves its own slot; the line's other values
+// and the lines after it are set, and a message names the file, the line
+// and the text.
+TEST(ReadLunarLimbFile, AValueThatIsNoNumberLeavesItsSlotAndIsNamed) {
     Limb limb;
-    EXPECT_FALSE(limb.Read("[Månradie]\n5=1738\n6=1;2;3;4;5x;6;7;8;9\n7=1738\n"));
-    ASSERT_EQ(limb.desk.messages.size(), 1u);
+    limb.Read("[Månradie]\n5=1738\n6=1;2;3;4;5x;6;7;8;9\n8=pol\n7=1738\n");
+    ASSERT_EQ(limb.desk.messages.size(), 2u);
     EXPECT_EQ(limb.desk.messages[0].title, "LäsMånradie");
     const std::string& text = limb.desk.messages[0].text;
-    EXPECT_NE(text.find("\"5x\""), std::string::npos) << text;
-    EXPECT_NE(text.find(limb.dir.prefix() + "Månradie.ini, rad 3"), std::string::npos) << text;
-    EXPECT_DOUBLE_EQ(limb.Slot(5, 1, 1), 1738 - kRadius);  // read before the error
-    EXPECT_EQ(limb.Slot(6, 0, 0), 0);                       // the bad line sets nothing
-    EXPECT_EQ(limb.Slot(7, 1, 1), 0);
+    EXPECT_EQ(text, limb.dir.prefix() + "Månradie.ini, rad 3: \"5x\" är inget tal; de platserna behåller sina "
+                                        "värden, radens övriga sätts.");
+    EXPECT_NE(limb.desk.messages[1].text.find("rad 4: \"pol\" är inget tal"), std::string::npos);
+    EXPECT_DOUBLE_EQ(limb.Slot(5, 1, 1), 1738 - kRadius);
+    EXPECT_EQ(limb.Slot(6, 1, 1), 0);                  // (0, 0), the fifth value's slot
+    for (int j : {0, 1, 2, 3, 5, 6, 7, 8}) EXPECT_DOUBLE_EQ(limb.Slot(6, j / 3, j % 3), j + 1 - kRadius) << j;
+    EXPECT_EQ(limb.Slot(8, 0, 0), 0);
+    EXPECT_DOUBLE_EQ(limb.Slot(7, 1, 1), 1738 - kRadius);  // the reading went on
 }
 
 TEST(ReadLunarLimbFile, AMissingFileOrSectionKeepsTheTable) {
     Limb limb;
-    ASSERT_TRUE(limb.Read("[Månradie]\n20=1738\n"));
-    ASSERT_TRUE(limb.Read("[Annat]\n20=1739\n21=1739\n"));  // no section
+    limb.Read("[Månradie]\n20=1738\n");
+    limb.Read("[Annat]\n20=1739\n21=1739\n");  // no section
     limb.s.datapath = limb.dir.prefix() + "saknas/";
-    EXPECT_TRUE(ReadLunarLimbFile(limb.s));
+    ReadLunarLimbFile(limb.s);
     EXPECT_TRUE(limb.desk.messages.empty());
     EXPECT_DOUBLE_EQ(limb.Slot(20, 2, 2), 1738 - kRadius);
     EXPECT_EQ(limb.Slot(21, 2, 2), 0);
@@ -89,7 +95,7 @@ TEST(ReadLunarLimbFile, ReadsTheSyntheticProfileOfTheTests) {
     RunState s;
     s.datapath = kSource + "/tests/data/limb/";
     s.bodyRadius(3, 1) = kRadius;
-    ASSERT_TRUE(ReadLunarLimbFile(s));
+    ReadLunarLimbFile(s);
     const auto& t = s.limb.limbTable;
     EXPECT_DOUBLE_EQ(t[0][1][1], 1736.644 - kRadius);
     EXPECT_DOUBLE_EQ(t[359][2][2], 1736.260 - kRadius);

@@ -45,7 +45,7 @@ struct Catalogue {
         s.stjärnminmag = minMagnitude;
         SeedOrientationTable(s);
         ClearStarTables(s);
-        read = LäsStjärndata(s);
+        LäsStjärndata(s);
     }
     // The first entry whose text column 0 or 1 is text, or 0.
     std::int32_t Find(const std::string& text) const {
@@ -57,7 +57,6 @@ struct Catalogue {
     const std::array<double, 5>& Coord(std::int32_t e) const { return s.stars.starCoord[static_cast<std::size_t>(e)]; }
     RecordingDesk desk;
     RunState s;
-    bool read = false;
 };
 
 bool Lists(RunState& s, int a, int d, std::int32_t e) {
@@ -79,7 +78,7 @@ TEST(LäsStjärndata, ReadsTheBrightStarCatalogueColumns) {
                   BscLine("  21", "11Bet Cas", "000910.7", "+590859", " 2.27", "+0.523-0.180") + "\r\n" +
                   BscLine("9110", "", "240000.0", "+900000", " 6.00", "+0.000+0.000"));  // last line, no end
     Catalogue c("BSC", 6.7, dir.prefix());
-    ASSERT_TRUE(c.read);
+    ASSERT_TRUE(c.desk.messages.empty());
     EXPECT_TRUE(c.desk.messages.empty());
     ASSERT_EQ(c.s.stars.starCount, 3);
     ASSERT_EQ(c.s.stars.starText.size(), 4u);
@@ -118,7 +117,7 @@ TEST(LäsStjärndata, GridCopyCellsAreTheirOriginals) {
 
 TEST(LäsStjärndata, DirectionsAreOnTheJ2000Ecliptic) {
     Catalogue c("BSC", 6.5, kSource + "/data/");
-    ASSERT_TRUE(c.read);
+    ASSERT_TRUE(c.desk.messages.empty());
     EXPECT_GT(c.s.stars.starCount, 8000);
     // Ecliptic longitude and latitude of the catalogue places (J2000), from
     // PyEphem's Ecliptic of each Equatorial position.
@@ -143,7 +142,7 @@ TEST(LäsStjärndata, DirectionsAreOnTheJ2000Ecliptic) {
 TEST(LäsStjärndata, ProperMotionsAgreeBetweenTheCatalogues) {
     Catalogue bsc("BSC", 4, kSource + "/data/");
     Catalogue sky("SKYMAP", 4, kSource + "/data/");
-    ASSERT_TRUE(bsc.read && sky.read);
+    ASSERT_TRUE(bsc.desk.messages.empty() && sky.desk.messages.empty());
     int compared = 0;
     for (std::int32_t e = 1; e <= sky.s.stars.starCount; ++e) {
         const std::string& designation = sky.s.stars.starText[static_cast<std::size_t>(e)][0];
@@ -164,7 +163,7 @@ TEST(LäsStjärndata, ProperMotionsAgreeBetweenTheCatalogues) {
 
 TEST(LäsStjärndata, ReadsTheSkymapDesignationsNamesAndMagnitudes) {
     Catalogue c("SKYMAP", 6.29, kSource + "/data/");
-    ASSERT_TRUE(c.read);
+    ASSERT_TRUE(c.desk.messages.empty());
     EXPECT_TRUE(c.desk.messages.empty());
     const auto text = [&](std::int32_t e) { return c.s.stars.starText[static_cast<std::size_t>(e)]; };
 
@@ -195,18 +194,19 @@ TEST(LäsStjärndata, ReadsTheSkymapDesignationsNamesAndMagnitudes) {
     EXPECT_EQ(anonymous, 5);  // HR 6, 1230, 2859, 4729 and 6803
 }
 
+// The run goes on with the stars read before the line.
 TEST(LäsStjärndata, ABadLineStopsTheReadingAndNamesFileLineAndText) {
     TempDir dir;
     dir.Write("BSC/catalog.txt", BscLine("   1", "", "000510.0", "+451345", " 5.00", "+0.000+0.000") + "\n" +
                                      BscLine("   2", "", "00x503.8", "-003011", " 5.00", "+0.000+0.000") + "\n" +
                                      BscLine("   3", "", "000520.0", "-054227", " 4.61", "+0.000+0.000") + "\n");
     Catalogue c("BSC", 6.5, dir.prefix());
-    EXPECT_FALSE(c.read);
     ASSERT_EQ(c.desk.messages.size(), 1u);
     EXPECT_EQ(c.desk.messages[0].title, "LäsStjärndata");
     const std::string& text = c.desk.messages[0].text;
     EXPECT_NE(text.find("\"x5\""), std::string::npos) << text;
     EXPECT_NE(text.find(dir.prefix() + "BSC/catalog.txt, rad 2"), std::string::npos) << text;
+    EXPECT_NE(text.find("körningen fortsätter med de 1 stjärnor som lästes"), std::string::npos) << text;
     EXPECT_EQ(c.s.stars.starCount, 1);
 }
 
@@ -214,10 +214,9 @@ TEST(LäsStjärndata, AMissingFileSaysHowManyStarsWereRead) {
     {
         TempDir dir;
         Catalogue c("BSC", 6.5, dir.prefix());
-        EXPECT_TRUE(c.read);
         ASSERT_EQ(c.desk.messages.size(), 1u);
         EXPECT_EQ(c.desk.messages[0].title, "LäsStjärndata");
-        EXPECT_EQ(c.desk.messages[0].text, "Stjärnkatalog saknas.0\n" + dir.prefix() + "BSC/catalog.txt");
+        EXPECT_EQ(c.desk.messages[0].text, "Stjärnkatalog saknas.0 " + dir.prefix() + "BSC/catalog.txt");
     }
     {
         // SKY2000 without its file 05: the stars of hours 0 to 4 stay.
@@ -225,19 +224,17 @@ TEST(LäsStjärndata, AMissingFileSaysHowManyStarsWereRead) {
         fs::copy(kSource + "/data/SKY2000", dir.path() / "SKY2000");
         fs::remove(dir.path() / "SKY2000" / "sky2kv4.dat.05");
         Catalogue c("SKYMAP", 4, dir.prefix());
-        EXPECT_TRUE(c.read);
         ASSERT_EQ(c.desk.messages.size(), 1u);
         const std::int32_t n = c.s.stars.starCount;
         EXPECT_GT(n, 20);
         EXPECT_EQ(c.desk.messages[0].text,
-                  "Stjärnkatalog saknas." + std::to_string(n) + "\n" + dir.prefix() + "SKY2000/sky2kv4.dat.05");
+                  "Stjärnkatalog saknas." + std::to_string(n) + " " + dir.prefix() + "SKY2000/sky2kv4.dat.05");
         for (std::int32_t e = 1; e <= n; ++e) EXPECT_LT(c.Coord(e)[0], 75) << e;
     }
 }
 
 TEST(LäsStjärndata, AnyOtherCatalogueNameLoadsNothingAndSaysNothing) {
     Catalogue c("bsc", 6.5, kSource + "/data/");
-    EXPECT_TRUE(c.read);
     EXPECT_TRUE(c.desk.messages.empty());
     EXPECT_EQ(c.s.stars.starCount, 0);
     EXPECT_EQ(c.s.stars.starText.size(), 1u);

@@ -233,6 +233,7 @@ struct Case {
     std::function<void(SettingsText&)> edit;
     std::vector<std::string> args;     // after "--batch --slutdatum 2006-09-02"
     std::vector<std::string> message;  // parts of one line of standard error, in order
+    std::function<void(const fs::path&)> spoil = {};  // a change to the data directory, when one is made
 };
 
 void ExpectOutcomes(const std::vector<Case>& cases) {
@@ -240,6 +241,7 @@ void ExpectOutcomes(const std::vector<Case>& cases) {
         SCOPED_TRACE(c.what);
         DefaultDataCopy dir;
         dir.EditSettings(c.edit);
+        if (c.spoil) c.spoil(dir.path());
         const auto before = FilesBelow(dir.path());
         std::vector<std::string> args{"--batch", "--slutdatum", "2006-09-02"};
         args.insert(args.end(), c.args.begin(), c.args.end());
@@ -296,6 +298,36 @@ TEST(RefusedInput, SwitchesRangesAndMissingKeys) {
          {"nyckeln j3 saknas under [Planet3]; värdet 0 används."}},
         {"no eber", Outcome::Warned, [&](SettingsText& f) { f.Remove(grund, "eber"); }, {},
          {"nyckeln eber saknas under [Grund]; av används."}},
+    });
+}
+
+// A catalogue or limb file that cannot be read whole says where, and the run
+// goes on with what was read.
+TEST(RefusedInput, CatalogueAndLimbFailuresRunWithWhatWasRead) {
+    const auto replace = [](const std::string& name, const std::string& from, const std::string& to) {
+        return [=](const fs::path& dir) {
+            fs::copy_file(fs::path(TAV_SOURCE_DIR) / "tests/data/limb/Månradie.ini", dir / "Månradie.ini");
+            if (from.empty()) {
+                fs::remove(dir / name);
+                return;
+            }
+            std::string text = ReadAll(dir / name);
+            ASSERT_NE(text.find(from), std::string::npos);
+            text.replace(text.find(from), from.size(), to);
+            std::ofstream(dir / name, std::ios::binary) << text;
+        };
+    };
+    const std::vector<std::string> occultations{"--ockultationer"};
+    ExpectOutcomes({
+        {"a catalogue line that cannot be read", Outcome::RunWithWhatWasRead, Unchanged, occultations,
+         {"LäsStjärndata: ./BSC/catalog.txt, rad 2: Kan inte tolka talet \"0x\"",
+          "körningen fortsätter med de 0 stjärnor som lästes."},
+         replace("BSC/catalog.txt", "000503.8-003011", "000x03.8-003011")},
+        {"a missing catalogue", Outcome::RunWithWhatWasRead, Unchanged, occultations,
+         {"LäsStjärndata: Stjärnkatalog saknas.0 ./BSC/catalog.txt"}, replace("BSC/catalog.txt", "", "")},
+        {"a limb value that is no number", Outcome::RunWithWhatWasRead, Unchanged, occultations,
+         {"LäsMånradie: ./Månradie.ini, rad 28: \"1737,4x3\" är inget tal; de platserna behåller sina värden"},
+         replace("Månradie.ini", "17=1737,483", "17=1737,4x3")},
     });
 }
 
