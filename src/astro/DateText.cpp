@@ -52,6 +52,13 @@ double DaysInMonth(double year, double month) {
 
 }  // namespace
 
+// A field of a date or a clock as digits, perhaps with decimals: no sign,
+// no exponent, no blank ("+2006" and "1e3" are no years).
+bool IsDigits(std::string_view field) {
+    return !field.empty() && field.front() >= '0' && field.front() <= '9' &&
+           field.find_first_not_of("0123456789.,") == std::string_view::npos;
+}
+
 double DateTextToJD(std::string_view text) {
     const std::string original(text);
     const auto fail = [&original]() { return DateTextError(original); };
@@ -64,6 +71,8 @@ double DateTextToJD(std::string_view text) {
     }
     const auto fields = SplitFields(rest, '-');
     if (fields.size() != 3) throw fail();
+    const std::string_view dayField = fields[2].substr(0, fields[2].find(' '));
+    if (!IsDigits(fields[0]) || !IsDigits(fields[1]) || !IsDigits(dayField)) throw fail();
 
     try {
         double year = static_cast<double>(RoundToInteger(ParseNumber(fields[0]) * sign));
@@ -80,6 +89,8 @@ double DateTextToJD(std::string_view text) {
             const std::string clock = TrimBlanks(dayAndTime.substr(blank + 1));
             const auto hms = SplitFields(clock, ':');
             if (hms.size() < 2 || hms.size() > 3) throw fail();
+            for (const std::string_view f : hms)
+                if (!IsDigits(f)) throw fail();
             const double hours = ParseNumber(hms[0]);
             const double minutes = ParseNumber(hms[1]);
             const double seconds = hms.size() == 3 ? ParseNumber(hms[2]) : 0;

@@ -33,7 +33,8 @@ inline double DateValueToJD(double dateValue) { return dateValue + kDateValueZer
 inline double JDToDateValue(double jd) { return jd - kDateValueZeroJD; }
 
 // Julian Date of a calendar text "Y-M-D", "Y-M-D H:M" or "Y-M-D H:M:S" (Y may
-// start with "-"; fields need not be zero-padded). Throws DateTextError, also
+// start with "-"; fields are digits, perhaps with decimals, without sign or
+// exponent, and need not be zero-padded). Throws DateTextError, also
 // for a day the month does not have and a clock outside 00:00:00..23:59:59
 // (the fields may carry decimals).
 double DateTextToJD(std::string_view text);

@@ -44,7 +44,7 @@ void ReadBodyState(RunState& s, int i, double epochJD) {
     const std::vector<std::size_t> records = HorizonsRecordsAt(header, lines, epochJD);
     if (records.empty())
         EndProgram(s, "Hittar inte data för planet: " + std::to_string(i) + " från " + s.initjd + " för " +
-                          s.bodyName(i, 1));
+                          s.bodyName(i, 1) + " i " + name);
     const std::string place = name + ", rad " + std::to_string(records[0] + 1) + ": ";
     if (records.size() > 1)
         EndProgram(s, place + "juliansk dag " + s.initjd + " står också på rad " + std::to_string(records[1] + 1) +

@@ -15,8 +15,9 @@
 // is on, the star catalogue and the limb profile (PrepareOccultationSearch).
 // A missing reference file ends the program (ProgramEnd). False, with the
 // reader's message shown, when the snapshot exists but cannot be read (the
-// state is left as it was), or the catalogue or the limb file could not be
-// read whole: the run must not start.
+// state is left as it was): the run must not start. A catalogue or limb
+// file that cannot be read whole has said so, and the run goes on with what
+// was read.
 [[nodiscard]] bool PrepareRun(RunState& s);
 
 // Prepares one call of the main loop that starts a run, after the direction

@@ -68,8 +68,7 @@ enum class StartResult {
 // "Starta": refuses (StartRefusal) with a "Varning" message, or, with
 // "Optimering" ticked, when the optimisation cannot run (ReadyToOptimise);
 // or copies the choices into the run state, prepares the run (refused when
-// the snapshot of a long-term run, the star catalogue or the limb file
-// cannot be read whole), fixes the direction and
+// the snapshot of a long-term run cannot be read), fixes the direction and
 // the step count from the reference time and the end date, sets the output
 // schedule and runs the optimisation (Optimera) or, after the "Synka UT-ET"
 // pre-run on a fresh start, the main loop; when its last step ends beside the end date (the step does not

@@ -272,9 +272,9 @@ TEST(LäsInitdata, BadFilesEndTheProgramWithAMessage) {
         std::string message;  // the whole text, its start when it ends in "...", a part when it begins with "..."
     } const cases[] = {
         {"no line of the epoch", Table(JplLine("2453978.5", "1, 2, 3, 4, 5, 6")), "2453979.5",
-         "Hittar inte data för planet: 1 från 2453979.5 för Sun"},
+         "Hittar inte data för planet: 1 från 2453979.5 för Sun i ..."},
         {"a line of the epoch only before $$SOE", epoch + Table(""), "2453979.5",
-         "Hittar inte data för planet: 1 från 2453979.5 för Sun"},
+         "Hittar inte data för planet: 1 från 2453979.5 för Sun i ..."},
         {"an empty initjd", Table(epoch), "", "initjd..."},
         // The header.
         {"an empty file", "", "2453979.5", "...JPL_Sun_2006.txt: markeringen $$SOE saknas"},
