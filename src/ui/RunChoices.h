@@ -78,12 +78,13 @@ inline constexpr std::string_view kTerminalGroup = "Terminalens egna:";
 // the frame (four to a column).
 inline constexpr RunChoice kRunChoices[] = {
     {"Startdatum", Control::Field, "txtStart", kDialogGroup, "--startdatum", "DATUM",
-     "\"Startdatum\": utdata skrivs från detta ögonblick, ÅÅÅÅ-MM-DD [TT:MI[:SS]] i dynamisk tid (CT); "
-     "integrationen börjar ändå vid epoken. Förval: starttid i inställningsfilen.",
+     "\"Startdatum\": utdata skrivs från detta ögonblick, ÅÅÅÅ-MM-DD [TT:MI[:SS]] i dynamisk tid (CT), "
+     "år -999999 till 999999; integrationen börjar ändå vid epoken. Förval: starttid i "
+     "inställningsfilen.",
      "starttid", nullptr, Takes::AfterPreparing, "", InTrial::Nothing, "",
      "nothing: a link writes from the moment it resumes from"},
     {"Slutdatum", Control::Field, "txtSlut", kDialogGroup, "--slutdatum", "DATUM",
-     "\"Slutdatum\": körningens slut, samma form; ett datum före epoken ger en körning bakåt. Förval: "
+     "\"Slutdatum\": körningens slut, samma form och samma år; ett datum före epoken ger en körning bakåt. Förval: "
      "2001-01-01 (tomt fält i dialogen).",
      "", nullptr, Takes::AfterPreparing, "", InTrial::Nothing, "", "nothing: each link has its own end date"},
     {"Intervall", Control::Field, "txtIntervall", kDialogGroup, "--intervall", "TAL",

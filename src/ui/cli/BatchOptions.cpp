@@ -7,9 +7,12 @@
 #include <filesystem>
 #include <cmath>
 #include <iostream>
+#include <optional>
 #include <string_view>
+#include <vector>
 
 #include "TavVersion.h"
+#include "astro/DateText.h"
 #include "run/WindowFigures.h"
 #include "state/ProgramEnd.h"
 #include "text/NumberText.h"
@@ -18,6 +21,10 @@
 #include "ui/cli/HelpText.h"
 
 namespace {
+
+// The most factors of the optimisation run at once (--trådar): far more
+// threads than any machine's cores only cost memory.
+constexpr int kMaxThreads = 64;
 
 // Lower case with å, ä, ö written a, a, o: what a caption typed on any
 // keyboard is compared by.
@@ -93,6 +100,56 @@ std::string ValueForm(const CLI::App& app, const std::string& name) {
     return option && option->get_expected_max() > 0 ? option->get_type_name() : std::string();
 }
 
+// The edit distance of two texts (Levenshtein), by bytes.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> row(b.size() + 1);
+    for (std::size_t j = 0; j <= b.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min({row[j] + 1, row[j - 1] + 1, diagonal + (a[i - 1] == b[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row[b.size()];
+}
+
+// " – menade du --slutdatum?" when one of the arguments (separated by
+// blanks) is an option misspelt by a letter or two, else empty.
+std::string Suggestion(const CLI::App& app, const std::string& arguments) {
+    std::string argument;
+    for (std::size_t at = arguments.find("--"); at != std::string::npos && argument.empty();
+         at = arguments.find("--", at + 2))
+        if (at == 0 || arguments[at - 1] == ' ') argument = arguments.substr(at + 2, arguments.find(' ', at) - at - 2);
+    argument = argument.substr(0, argument.find('='));
+    if (argument.empty()) return {};
+    std::string best;
+    std::size_t bestDistance = std::max<std::size_t>(1, argument.size() / 3) + 1;
+    for (const CLI::Option* option : app.get_options())
+        for (const std::string& name : option->get_lnames())
+            if (const std::size_t d = EditDistance(argument, name); d < bestDistance) {
+                bestDistance = d;
+                best = name;
+            }
+    return best.empty() ? std::string() : " – menade du --" + best + "?";
+}
+
+// The first option given more than once, in any of its names, or nothing:
+// CLI11 would take the second value as an argument of its own.
+std::optional<std::string> RepeatedOption(const CLI::App& app, const std::vector<std::string>& arguments) {
+    std::vector<const CLI::Option*> seen;
+    for (const std::string& argument : arguments) {
+        if (!argument.starts_with("--") || argument == "--") continue;
+        const CLI::Option* option = app.get_option_no_throw(argument.substr(0, argument.find('=')));
+        if (!option) continue;
+        if (std::find(seen.begin(), seen.end(), option) != seen.end()) return option->get_name();
+        seen.push_back(option);
+    }
+    return std::nullopt;
+}
+
 // A failure of the command line in Swedish. CLI11's own texts are English
 // and carry their details only in the text, so the kinds that a user meets
 // are recognised and their option and value taken from it.
@@ -101,7 +158,8 @@ std::string SwedishParseError(const CLI::App& app, const CLI::ParseError& e) {
     const std::string help = " (se \"tav --batch --help\")";
     if (dynamic_cast<const CLI::ExtrasError*>(&e)) {
         const auto colon = text.find(": ");
-        return "okänt argument: " + (colon == std::string::npos ? text : text.substr(colon + 2)) + help;
+        const std::string argument = colon == std::string::npos ? text : text.substr(colon + 2);
+        return "okänt argument: " + argument + Suggestion(app, argument) + help;
     }
     constexpr std::string_view kConversion = "Could not convert: ";
     if (dynamic_cast<const CLI::ConversionError*>(&e) && text.starts_with(kConversion)) {
@@ -267,8 +325,8 @@ std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>
     const RunChoice& jämför = ChoiceRow("--jämför");
     t.Value(std::string(jämför.options), o.jämför, std::string(jämför.form), std::string(jämför.help));
     t.Value("--trådar,--tradar", o.trådar, "N",
-            "\"Optimering\": så många faktorer som körs samtidigt, N ≥ 1; med 1 körs de en i taget och skriver "
-            "alla utdata. Förval: en per kärna, högst 10.");
+            "\"Optimering\": så många faktorer som körs samtidigt, N från 1 till " + std::to_string(kMaxThreads) +
+                "; med 1 körs de en i taget och skriver alla utdata. Förval: en per kärna, högst 10.");
     t.Flag("--kontroll", o.kontroll,
            "Skriv inställningarna och begynnelsetillståndet och avsluta; varnar för rader som inte är "
            "inställningar. Förval: av.");
@@ -277,6 +335,10 @@ std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>
 
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     if (!reversed.empty()) reversed.pop_back();
+    if (const auto repeated = RepeatedOption(app, {reversed.rbegin(), reversed.rend()})) {
+        std::cerr << "tav: " << *repeated << " är angivet mer än en gång: ange det en gång (se \"tav --batch --help\")\n";
+        return kInputRefused;
+    }
     try {
         app.parse(reversed);
     } catch (const CLI::CallForHelp&) {
@@ -293,8 +355,9 @@ std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>
         std::cerr << "tav: --nästa: " << o.nästa << ": antalet tryck kan inte vara negativt.\n";
         return kInputRefused;
     }
-    if (o.trådar && *o.trådar < 1) {
-        std::cerr << "tav: --trådar: " << *o.trådar << ": minst en faktor måste köras åt gången.\n";
+    if (o.trådar && (*o.trådar < 1 || *o.trådar > kMaxThreads)) {
+        std::cerr << "tav: --trådar: " << *o.trådar << ": ska vara 1 till " << kMaxThreads
+                  << " faktorer som körs samtidigt.\n";
         return kInputRefused;
     }
     if (zoom) {

@@ -169,6 +169,16 @@ TEST(RefusedInput, DatesStepsAndOptions) {
          {"--jämför", std::string(TAV_SOURCE_DIR) + "/tests/data/comparison", "--typ", "G"}, {"--typ H"}},
         {"antep 49 with \"Banelement\"", [](SettingsText& f) { f.Set("[Grund]", "antep", "49"); }, {"--banelement"},
          {"(antep)"}},
+        // Regressions: said "behöver ett värde", gave no hint, or ran.
+        {"an option given twice", Unchanged, {"--slutdatum", "2006-09-02", "--slutdatum", "2006-09-03"},
+         {"tav: --slutdatum är angivet mer än en gång"}},
+        {"an option under two of its names", Unchanged, {"--trådar", "2", "--tradar", "3"},
+         {"tav: --trådar är angivet mer än en gång"}},
+        {"a misspelt option", Unchanged, {"--planter", "Mar"}, {"okänt argument: ", "--planter – menade du --planeter?"}},
+        {"--trådar 100000", Unchanged, {"--trådar", "100000"}, {"tav: --trådar: 100000: ska vara 1 till 64"}},
+        {"--trådar 0", Unchanged, {"--trådar", "0"}, {"tav: --trådar: 0: ska vara 1 till 64"}},
+        {"a year with a sign", Unchanged, {"--slutdatum", "+2006-09-03"}, {"Slutdatum", "\"+2006-09-03\""}},
+        {"a year with an exponent", Unchanged, {"--startdatum", "1e3-01-01"}, {"Startdatum", "\"1e3-01-01\""}},
         // CLI11's own failures, in Swedish.
         {"an unknown option", Unchanged, {"--okänd"}, {"tav: okänt argument: --okänd"}},
         {"an option without its value", Unchanged, {"--nästa"}, {"tav: --nästa behöver ett värde (N)"}},
