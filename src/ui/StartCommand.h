@@ -56,7 +56,8 @@ void chkPlanetB_Click(const RunState& s, DialogChoices& d, int index);
 // of step methods, the start and end dates readable, the interval a finite
 // number > 0, the output directory an existing writable directory, with
 // "Banelement" the element settings in range (antep 1..48, ellipsper and
-// ellipsskriv above 0, no negative ellipstid). An empty txtSlut is first
+// ellipsskriv above 0, no negative ellipstid), with "Koordinater" of a type
+// other than H the Earth among the bodies. An empty txtSlut is first
 // replaced by "2001-01-01", as the start command does.
 std::optional<std::string> StartRefusal(const RunState& s, DialogChoices& d);
 

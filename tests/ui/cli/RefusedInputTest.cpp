@@ -179,6 +179,10 @@ TEST(RefusedInput, DatesStepsAndOptions) {
         {"--trådar 0", Unchanged, {"--trådar", "0"}, {"tav: --trådar: 0: ska vara 1 till 64"}},
         {"a year with a sign", Unchanged, {"--slutdatum", "+2006-09-03"}, {"Slutdatum", "\"+2006-09-03\""}},
         {"a year with an exponent", Unchanged, {"--startdatum", "1e3-01-01"}, {"Startdatum", "\"1e3-01-01\""}},
+        // Found by fuzzing a whole run: the Sun's RA was "-0oh-0om" from an Earth that was not there.
+        {"RA/Dec without the Earth", [](SettingsText& f) { f.Set("[Grund]", "antp", "1"); },
+         {"--koordinater", "--planeter", "Sol", "--typ", "S"},
+         {"Koordinater av typ S räknas från jorden, som inte integreras (antp = 1)"}},
         // CLI11's own failures, in Swedish.
         {"an unknown option", Unchanged, {"--okänd"}, {"tav: okänt argument: --okänd"}},
         {"an option without its value", Unchanged, {"--nästa"}, {"tav: --nästa behöver ett värde (N)"}},
