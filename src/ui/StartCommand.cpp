@@ -310,7 +310,7 @@ std::optional<std::string> StartRefusal(const RunState& s, DialogChoices& d) {
         if (const auto refusal = ElementSettingsRefusal(s)) return refusal;
     }
     // Geocentric, topocentric and apparent places are seen from the Earth.
-    if (d.chkSkrivKoord && d.typ != 'H' && s.antp < kEarth)
+    if (d.Box("chkSkrivKoord") && d.typ != 'H' && s.antp < kEarth)
         return std::string("Koordinater av typ ") + d.typ + " räknas från jorden, som inte integreras (antp = " +
                std::to_string(s.antp) + "): välj typ H eller minst 2 kroppar.";
     return std::nullopt;

@@ -60,11 +60,12 @@ inline void RunTwoDays(const std::string& settingsPath) {
     d.txtSlut = DateValueText(s->starttid + 2);
     d.txtIntervall = "6";
     d.cboIntervall = "Timmar";
-    d.chkSkrivKoord = d.chkPlanetAlla = true;
+    d.chkPlanetAlla = true;
     chkPlanetAlla_Click(*s, d);
     d.typ = 'S';
-    d.chkPlanetd = d.chkMånd = d.chkSkrivMåndata = d.chkOppKonj = d.chkOckult = true;
-    d.chkLångtid = d.chkSkrivBanelem = d.chkOptimera = d.chkSynkaUTET = false;
+    d.Box("chkSkrivKoord") = d.Box("chkPlanetd") = d.Box("chkMånd") = d.Box("chkSkrivMåndata") = true;
+    d.Box("chkOppKonj") = d.Box("chkOckult") = true;
+    d.Box("chkLångtid") = d.Box("chkSkrivBanelem") = d.Box("chkOptimera") = d.Box("chkSynkaUTET") = false;
     try {
         (void)cmdStart_Click(*s, d);
     } catch (const ProgramEnd&) {

@@ -12,7 +12,6 @@
 #include <vector>
 
 #include "TavVersion.h"
-#include "astro/DateText.h"
 #include "run/WindowFigures.h"
 #include "state/ProgramEnd.h"
 #include "text/NumberText.h"
