@@ -69,7 +69,7 @@ struct RunChoice {
 };
 
 inline constexpr std::string_view kDialogGroup = "Inställningsdialogens fält och rutor:";
-inline constexpr std::string_view kSettingsSwitchGroup = "Inställningsfilens energikontroll:";
+inline constexpr std::string_view kSettingsSwitchGroup = "Inställningsfilens växlar:";
 // The group of the terminal's own options, which the terminal lists in an
 // order of its own among options that are no run choice.
 inline constexpr std::string_view kTerminalGroup = "Terminalens egna:";
@@ -148,6 +148,12 @@ inline constexpr RunChoice kRunChoices[] = {
      "Energi.txt, var 1000:e modelldag. Förval: eber i inställningsfilen.", "eber", &RunState::eber,
      Takes::Terminal, "Energi.txt", InTrial::Writes, "energikontrollen",
      "nothing: each link measures from its own first step"},
+    {"", Control::None, "--skenbar", kSettingsSwitchGroup, "--skenbar", "",
+     "Fullmånar, nymånar, förmörkelser, oppositioner, konjunktioner och elongationer på skenbara platser "
+     "(ljustid, aberration, datums ekliptika) och almanackornas magnituder; nej: programmets geometriska "
+     "definitioner. Förval: skenbar i inställningsfilen.",
+     "skenbar", &RunState::skenbar, Takes::Terminal, "", InTrial::Nothing, "",
+     "nothing: every link reads it from the settings file"},
     // Written at the coordinate samples, and left out with them.
     {"", Control::None, "--jämför", kTerminalGroup, "--jämför,--jamfor", "KATALOG",
      "Jämför en heliocentrisk körning med JPL-tabellerna i KATALOG (samma namn som begynnelsefilerna) och "

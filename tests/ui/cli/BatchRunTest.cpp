@@ -340,6 +340,35 @@ TEST(BatchRun, EnergiTurnsTheEnergyCheckOnAndOff) {
     }
 }
 
+// --skenbar sets the settings file's skenbar, on or off: the full moon and
+// the partial lunar eclipse of 2006-09-07 on apparent places, with what
+// Stockholm saw of it, or on the geometric conventions, 80 s later.
+TEST(BatchRun, SkenbarTurnsTheApparentPlacesOnAndOff) {
+    const struct {
+        const char* skenbar;
+        std::vector<std::string> option;
+        bool on;
+    } cases[] = {
+        {"skenbar=j", {}, true},
+        {"skenbar=j", {"--skenbar=nej"}, false},
+        {"skenbar=n", {"--skenbar"}, true},
+        {"skenbar=n", {}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.skenbar << " " << c.option.size());
+        DefaultDataCopy dir({c.skenbar});
+        std::vector<std::string> args{"--batch", "--slutdatum", "2006-09-10", "--koordinater=nej", "--måndata",
+                                      "--skriv-måndata"};
+        args.insert(args.end(), c.option.begin(), c.option.end());
+        const TavResult r = RunTav(dir.path(), args);
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto lines = Lines(dir.path() / "Fullmåne.txt");
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(lines[0].starts_with("2006-09-07 18:42:03\tP "), c.on) << lines[0];
+        EXPECT_EQ(lines[0].find(", syns i Stockholm") != std::string::npos, c.on) << lines[0];
+    }
+}
+
 // What the program does with what it was not given, or given beyond the
 // run, is said on one line each, and the run goes on.
 TEST(BatchRun, StartDatesBeyondTheRunAndEarlierOutputFilesAreSaid) {
