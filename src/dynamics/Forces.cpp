@@ -18,10 +18,20 @@ void ComputeForces(RunState& s, double hSub) {
     ForceTables& f = s.force;
     const int n = s.antp;
     const bool pairs = PairTablesFilled(s);
-    if (pairs)
+    // With kompsumma the positions' carries enter the pair differences.
+    const StepperState& c = s.steps;
+    if (pairs && s.kompsumma)
+        NewtonAllK(n, kSlots, s.posX.data(), s.posY.data(), s.posZ.data(), c.posCarryX.data(), c.posCarryY.data(),
+                   c.posCarryZ.data(), s.bodyGM.data(), s.bodyDist.data(), f.pairAccX.data(), f.pairAccY.data(),
+                   f.pairAccZ.data(), s.accX.data(), s.accY.data(), s.accZ.data());
+    else if (pairs)
         NewtonAll(n, kSlots, s.posX.data(), s.posY.data(), s.posZ.data(), s.bodyGM.data(),
                   s.bodyDist.data(), f.pairAccX.data(), f.pairAccY.data(), f.pairAccZ.data(),
                   s.accX.data(), s.accY.data(), s.accZ.data());
+    else if (s.kompsumma)
+        NewtonAccK(n, kSlots, s.posX.data(), s.posY.data(), s.posZ.data(), c.posCarryX.data(), c.posCarryY.data(),
+                   c.posCarryZ.data(), s.bodyGM.data(), s.bodyDist.data(), s.accX.data(), s.accY.data(),
+                   s.accZ.data());
     else
         NewtonAcc(n, kSlots, s.posX.data(), s.posY.data(), s.posZ.data(), s.bodyGM.data(),
                   s.bodyDist.data(), s.accX.data(), s.accY.data(), s.accZ.data());

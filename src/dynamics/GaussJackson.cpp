@@ -18,6 +18,7 @@ struct Axis : StateAxis {
     WindowHistory& posHist;
     WindowHistory& velHist;
     WindowHistory& accHist;
+    WindowHistory& posRestHist;
     PerBody<double>& sum1;
     PerBody<double>& sum2;
     PerBody<double>& carry1;
@@ -27,9 +28,12 @@ struct Axis : StateAxis {
 std::array<Axis, 3> Axes(RunState& s) {
     const std::array<StateAxis, 3> q = StateAxes(s);
     GaussJacksonState& g = s.gj;
-    return {{{q[0], g.gjPosHistX, g.gjVelHistX, g.gjAccHistX, g.gjSum1X, g.gjSum2X, g.gjCarry1X, g.gjCarry2X},
-             {q[1], g.gjPosHistY, g.gjVelHistY, g.gjAccHistY, g.gjSum1Y, g.gjSum2Y, g.gjCarry1Y, g.gjCarry2Y},
-             {q[2], g.gjPosHistZ, g.gjVelHistZ, g.gjAccHistZ, g.gjSum1Z, g.gjSum2Z, g.gjCarry1Z, g.gjCarry2Z}}};
+    return {{{q[0], g.gjPosHistX, g.gjVelHistX, g.gjAccHistX, g.gjPosRestHistX, g.gjSum1X, g.gjSum2X, g.gjCarry1X,
+              g.gjCarry2X},
+             {q[1], g.gjPosHistY, g.gjVelHistY, g.gjAccHistY, g.gjPosRestHistY, g.gjSum1Y, g.gjSum2Y, g.gjCarry1Y,
+              g.gjCarry2Y},
+             {q[2], g.gjPosHistZ, g.gjVelHistZ, g.gjAccHistZ, g.gjPosRestHistZ, g.gjSum1Z, g.gjSum2Z, g.gjCarry1Z,
+              g.gjCarry2Z}}};
 }
 
 void RestoreCarries(RunState& s, const SavedState& saved) {
@@ -68,37 +72,79 @@ double Weighted(const std::array<double, 9>& w, const WindowHistory& f, int i) {
     return sum;
 }
 
+// q / d and the rest of that quotient, q + rest = (x + carry) / d to about
+// twice double precision: the remainder x - q d is found exactly.
+double Quotient(double x, double carry, double d, double& rest) {
+    const double q = x / d;
+    double productError;
+    const double p = TwoProduct(q, d, productError);
+    rest = (((x - p) - productError) + carry) / d;
+    return q;
+}
+
 // One pass of the start-up formulas for body i on one axis: the constants
 // C1, C2 that put the centre point at its stored state, the sums backwards
 // and forwards from it, and the position and velocity of every other point.
-// The sums are left at their values for j = 4.
+// The sums are left at their values for j = 4. With Compensated (kompsumma)
+// the constants take in the centre state's carries, the sums are
+// compensated sums whose carries are kept, and each point's position keeps
+// its rounding in posRestHist for the forces there.
+template <bool Compensated>
 void SolveWindow(RunState& s, const Axis& q, int i) {
     const GaussJacksonState& g = s.gj;
     const double h = s.stepSeconds, h2 = s.stepPow2;
     const WindowHistory& f = q.accHist;
+    double carry1 = 0, carry2 = 0;
     const auto pointState = [&](int j, double sum1, double sum2) {
-        q.velHist(j + kCentre, i) = h * (sum1 + Weighted(g.gjCoefB[j + kCentre], f, i));
-        q.posHist(j + kCentre, i) = h2 * (sum2 + Weighted(g.gjCoefA[j + kCentre], f, i));
+        const int slot = j + kCentre;
+        if constexpr (Compensated) {
+            q.velHist(slot, i) = h * (sum1 + (Weighted(g.gjCoefB[slot], f, i) + carry1));
+            q.posHist(slot, i) = ScaledSum(h2, sum2, Weighted(g.gjCoefA[slot], f, i) + carry2, q.posRestHist(slot, i));
+        } else {
+            q.velHist(slot, i) = h * (sum1 + Weighted(g.gjCoefB[slot], f, i));
+            q.posHist(slot, i) = h2 * (sum2 + Weighted(g.gjCoefA[slot], f, i));
+        }
     };
-    const double c1 = q.velHist(kCentre, i) / h - Weighted(g.gjCoefB[kCentre], f, i);
-    const double c2 = q.posHist(kCentre, i) / h2 - Weighted(g.gjCoefA[kCentre], f, i);
+    double c1, c2, rest1 = 0, rest2 = 0;
+    if constexpr (Compensated) {
+        double e1, e2;
+        c1 = TwoSum(Quotient(q.velHist(kCentre, i), q.velCarry[i], h, rest1), -Weighted(g.gjCoefB[kCentre], f, i), e1);
+        c2 = TwoSum(Quotient(q.posHist(kCentre, i), q.posCarry[i], h2, rest2), -Weighted(g.gjCoefA[kCentre], f, i),
+                    e2);
+        rest1 += e1;
+        rest2 += e2;
+    } else {
+        c1 = q.velHist(kCentre, i) / h - Weighted(g.gjCoefB[kCentre], f, i);
+        c2 = q.posHist(kCentre, i) / h2 - Weighted(g.gjCoefA[kCentre], f, i);
+    }
 
-    double sum1 = c1, sum2 = c2;
-    for (int j = -1; j >= -4; --j) {
-        sum2 = sum2 - sum1 + f(j + 1 + kCentre, i) / 2;
-        sum1 = sum1 - (f(j + kCentre, i) + f(j + 1 + kCentre, i)) / 2;
-        pointState(j, sum1, sum2);
+    for (const int direction : {-1, 1}) {
+        double sum1 = c1, sum2 = c2;
+        carry1 = rest1;
+        carry2 = rest2;
+        for (int j = direction; j * direction <= 4; j += direction) {
+            // The point passed and the point reached.
+            const double fFrom = f(j - direction + kCentre, i), fTo = f(j + kCentre, i);
+            const double d = direction;
+            if constexpr (Compensated) {
+                CompensatedAdd(sum2, carry2, d * sum1 + (d * carry1 + fFrom / 2));
+                CompensatedAdd(sum1, carry1, d * ((fTo + fFrom) / 2));
+            } else if (direction < 0) {
+                sum2 = sum2 - sum1 + fFrom / 2;
+                sum1 = sum1 - (fTo + fFrom) / 2;
+            } else {
+                sum2 = sum2 + sum1 + fFrom / 2;
+                sum1 = sum1 + (fFrom + fTo) / 2;
+            }
+            pointState(j, sum1, sum2);
+        }
+        if (direction > 0) {
+            q.sum1[i] = sum1;
+            q.sum2[i] = sum2;
+        }
     }
-    sum1 = c1;
-    sum2 = c2;
-    for (int j = 1; j <= 4; ++j) {
-        sum2 = sum2 + sum1 + f(j - 1 + kCentre, i) / 2;
-        sum1 = sum1 + (f(j - 1 + kCentre, i) + f(j + kCentre, i)) / 2;
-        pointState(j, sum1, sum2);
-    }
-    q.sum1[i] = sum1;
-    q.sum2[i] = sum2;
-    q.carry1[i] = q.carry2[i] = 0;
+    q.carry1[i] = carry1;
+    q.carry2[i] = carry2;
 }
 
 // The Sun's velocity in the frame of the sums at the newest window point,
@@ -138,9 +184,15 @@ void StartUp(RunState& s) {
         StoreState(s, j + kCentre);
     }
 
+    const bool compensated = s.kompsumma;
     for (int pass = 1; pass <= 5; ++pass) {
         for (const Axis& q : axes) {
-            for (int i = 1; i <= n; ++i) SolveWindow(s, q, i);
+            for (int i = 1; i <= n; ++i) {
+                if (compensated)
+                    SolveWindow<true>(s, q, i);
+                else
+                    SolveWindow<false>(s, q, i);
+            }
         }
         s.elapsedDays = t0 - (4 * h) / 86400;
         for (int j = -4; j <= 4; ++j) {
@@ -150,6 +202,7 @@ void StartUp(RunState& s) {
                     for (int i = 1; i <= n; ++i) {
                         q.pos[i] = q.posHist(slot, i);
                         q.vel[i] = q.velHist(slot, i);
+                        if (compensated) q.posCarry[i] = q.posRestHist(slot, i);
                     }
                 }
                 EvaluateForces(s, 0);
@@ -162,7 +215,12 @@ void StartUp(RunState& s) {
     }
 
     halfKicked = ownHalfKicked;
+    // The state is the sums' at point 4: with kompsumma its positions keep
+    // their rounding for the forces of the next step.
     ClearStateCarries(s);
+    if (compensated)
+        for (const Axis& q : axes)
+            for (int i = 1; i <= n; ++i) q.posCarry[i] = q.posRestHist(kCentre + 4, i);
     KeepSunVelocity(s);
     s.metod = "GJ8S";
     ++s.gj.startupCount;
@@ -229,10 +287,12 @@ void StepGJ8(RunState& s) {
 
 void StepGJ8S(RunState& s) {
     GaussJacksonState& g = s.gj;
+    StepperState& c = s.steps;
     const int n = g.bodyCount;
     const double h = s.stepSeconds, h2 = s.stepPow2;
     if (s.kompsumma)
-        GJ8PK(n, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
+        GJ8PK(n, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), c.posCarryX.data(), c.posCarryY.data(),
+              c.posCarryZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
               g.gjSum1X.data(), g.gjSum1Y.data(), g.gjSum1Z.data(), g.gjCarry1X.data(), g.gjCarry1Y.data(),
               g.gjCarry1Z.data(), g.gjSum2X.data(), g.gjSum2Y.data(), g.gjSum2Z.data(), g.gjCarry2X.data(),
               g.gjCarry2Y.data(), g.gjCarry2Z.data(), g.gjAccHistX.data(), g.gjAccHistY.data(),
@@ -248,12 +308,15 @@ void StepGJ8S(RunState& s) {
     EvaluatePredictedForces(s);
     s.force.frameVelX = s.force.frameVelY = s.force.frameVelZ = 0;
     if (s.kompsumma) {
-        GJ8CK(n, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
+        GJ8CK(n, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), c.posCarryX.data(), c.posCarryY.data(),
+              c.posCarryZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
               g.gjSum1X.data(), g.gjSum1Y.data(), g.gjSum1Z.data(), g.gjCarry1X.data(), g.gjCarry1Y.data(),
               g.gjCarry1Z.data(), g.gjSum2X.data(), g.gjSum2Y.data(), g.gjSum2Z.data(), g.gjCarry2X.data(),
               g.gjCarry2Y.data(), g.gjCarry2Z.data(), g.gjAccHistX.data(), g.gjAccHistY.data(),
               g.gjAccHistZ.data(), s.accX.data(), s.accY.data(), s.accZ.data());
-        ClearStateCarries(s);  // the state is its sums'
+        // The state is its sums': its positions' carries are their
+        // rounding, its velocities carry none.
+        for (int i = 1; i <= n; ++i) c.velCarryX[i] = c.velCarryY[i] = c.velCarryZ[i] = 0;
     } else {
         GJ8C(n, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
              g.gjSum1X.data(), g.gjSum1Y.data(), g.gjSum1Z.data(), g.gjSum2X.data(), g.gjSum2Y.data(),

@@ -25,8 +25,12 @@
 //    barycentre velocity of the same frame: the one the main loop computed
 //    after the last step plus the Sun's velocity in the frame of the sums
 //    then (gjSunVelX..Z, force.frameVelX..Z).
-// 3. With kompsumma the sums are compensated sums (GJ8PK, GJ8CK), and the
-//    state, computed from them, carries no rounding of its own.
+// 3. With kompsumma the sums are compensated sums (GJ8PK, GJ8CK), the
+//    start-up's too, which takes in the carries of the state it starts from
+//    and keeps its sums' carries; each position computed from the sums
+//    keeps its rounding as its carry (steps.posCarryX..Z, the start-up's
+//    window points in gjPosRestHistX..Z), which the forces take into the
+//    pair differences; the velocities carry none.
 // 4. Exact, to rounding, for accelerations that are polynomials in time of
 //    degree up to 8.
 //

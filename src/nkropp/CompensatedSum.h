@@ -29,3 +29,33 @@ inline double TwoSum(double a, double b, double& e) {
     e = (a - (t - z)) + (b - z);
     return t;
 }
+
+// Veltkamp's split: a = hi + lo exactly, each half with at most 26
+// significant bits, so that a product of two halves is exact (Dekker 1971,
+// Numer. Math. 18, 224).
+inline void Split(double a, double& hi, double& lo) {
+    const double c = 134217729.0 * a;  // 2^27 + 1
+    hi = c - (c - a);
+    lo = a - hi;
+}
+
+// p = fl(a b) and e, its exact rounding error: a b = p + e (Dekker's
+// two-product, without a fused multiply-add).
+inline double TwoProduct(double a, double b, double& e) {
+    const double p = a * b;
+    double aHi, aLo, bHi, bLo;
+    Split(a, aHi, aLo);
+    Split(b, bHi, bLo);
+    e = ((aHi * bHi - p) + aHi * bLo + aLo * bHi) + aLo * bLo;
+    return p;
+}
+
+// fl(h2 T) for T = S + u, and the rest that makes it h2 (S + u) to about
+// twice double precision: the error of the sum and of the product.
+inline double ScaledSum(double h2, double S, double u, double& rest) {
+    double sumError, productError;
+    const double T = TwoSum(S, u, sumError);
+    const double x = TwoProduct(h2, T, productError);
+    rest = productError + h2 * sumError;
+    return x;
+}

@@ -13,7 +13,8 @@
 // a body share the loads of its window and run side by side. GJ8PK and
 // GJ8CK keep s and S as compensated sums (CompensatedSum.h) with carries c
 // and C: S + C += (s + (c + f_4/2)), v = h (s + ((f_4/2 + sum) + c)),
-// x = h^2 (S + (sum + C)); s + c += (f_3 + f_4)/2.
+// x = h^2 (S + (sum + C)); s + c += (f_3 + f_4)/2; and the rest of each
+// position, h^2 (S + (sum + C)) - x to about twice double precision.
 #include <array>
 
 #include "CompensatedSum.h"
@@ -56,7 +57,7 @@ std::array<double, 2> Weighted(const RowPair& w, const double* f) {
 // and second sums are compensated sums with their carries, which enter the
 // state too.
 template <bool Compensated>
-void PredictAxis(int32_t n, double h, double h2, double* pos, double* vel, const double* sum1,
+void PredictAxis(int32_t n, double h, double h2, double* pos, double* posRest, double* vel, const double* sum1,
                  const double* carry1, double* sum2, double* carry2, const double* hist) {
     for (int32_t i = 1; i <= n; ++i) {
         const double* f = hist + kSlotsPerBody * i;
@@ -64,7 +65,7 @@ void PredictAxis(int32_t n, double h, double h2, double* pos, double* vel, const
         if constexpr (Compensated) {
             CompensatedAdd(sum2[i], carry2[i], sum1[i] + (carry1[i] + f[kNewest] / 2));
             vel[i] = h * (sum1[i] + ((f[kNewest] / 2 + w[0]) + carry1[i]));
-            pos[i] = h2 * (sum2[i] + (w[1] + carry2[i]));
+            pos[i] = ScaledSum(h2, sum2[i], w[1] + carry2[i], posRest[i]);
         } else {
             sum2[i] = sum2[i] + sum1[i] + f[kNewest] / 2;
             vel[i] = h * (sum1[i] + f[kNewest] / 2 + w[0]);
@@ -74,7 +75,8 @@ void PredictAxis(int32_t n, double h, double h2, double* pos, double* vel, const
 }
 
 template <bool Compensated>
-void CorrectAxis(int32_t n, double h, double h2, double* pos, double* vel, double* sum1, double* carry1,
+void CorrectAxis(int32_t n, double h, double h2, double* pos, double* posRest, double* vel, double* sum1,
+                 double* carry1,
                  const double* sum2, const double* carry2, double* hist, const double* acc) {
     for (int32_t i = 1; i <= n; ++i) {
         double* f = hist + kSlotsPerBody * i;
@@ -84,7 +86,7 @@ void CorrectAxis(int32_t n, double h, double h2, double* pos, double* vel, doubl
         if constexpr (Compensated) {
             CompensatedAdd(sum1[i], carry1[i], (f[kNewest - 1] + f[kNewest]) / 2);
             vel[i] = h * (sum1[i] + (w[0] + carry1[i]));
-            pos[i] = h2 * (sum2[i] + (w[1] + carry2[i]));
+            pos[i] = ScaledSum(h2, sum2[i], w[1] + carry2[i], posRest[i]);
         } else {
             sum1[i] = sum1[i] + (f[kNewest - 1] + f[kNewest]) / 2;
             vel[i] = h * (sum1[i] + w[0]);
@@ -101,38 +103,40 @@ void GJ8P(int32_t n, double h, double h2, double* posX, double* posY, double* po
           double* velY, double* velZ, const double* sum1X, const double* sum1Y, const double* sum1Z,
           double* sum2X, double* sum2Y, double* sum2Z, const double* accHistX, const double* accHistY,
           const double* accHistZ) {
-    PredictAxis<false>(n, h, h2, posX, velX, sum1X, nullptr, sum2X, nullptr, accHistX);
-    PredictAxis<false>(n, h, h2, posY, velY, sum1Y, nullptr, sum2Y, nullptr, accHistY);
-    PredictAxis<false>(n, h, h2, posZ, velZ, sum1Z, nullptr, sum2Z, nullptr, accHistZ);
+    PredictAxis<false>(n, h, h2, posX, nullptr, velX, sum1X, nullptr, sum2X, nullptr, accHistX);
+    PredictAxis<false>(n, h, h2, posY, nullptr, velY, sum1Y, nullptr, sum2Y, nullptr, accHistY);
+    PredictAxis<false>(n, h, h2, posZ, nullptr, velZ, sum1Z, nullptr, sum2Z, nullptr, accHistZ);
 }
 
 void GJ8C(int32_t n, double h, double h2, double* posX, double* posY, double* posZ, double* velX,
           double* velY, double* velZ, double* sum1X, double* sum1Y, double* sum1Z, const double* sum2X,
           const double* sum2Y, const double* sum2Z, double* accHistX, double* accHistY, double* accHistZ,
           const double* accX, const double* accY, const double* accZ) {
-    CorrectAxis<false>(n, h, h2, posX, velX, sum1X, nullptr, sum2X, nullptr, accHistX, accX);
-    CorrectAxis<false>(n, h, h2, posY, velY, sum1Y, nullptr, sum2Y, nullptr, accHistY, accY);
-    CorrectAxis<false>(n, h, h2, posZ, velZ, sum1Z, nullptr, sum2Z, nullptr, accHistZ, accZ);
+    CorrectAxis<false>(n, h, h2, posX, nullptr, velX, sum1X, nullptr, sum2X, nullptr, accHistX, accX);
+    CorrectAxis<false>(n, h, h2, posY, nullptr, velY, sum1Y, nullptr, sum2Y, nullptr, accHistY, accY);
+    CorrectAxis<false>(n, h, h2, posZ, nullptr, velZ, sum1Z, nullptr, sum2Z, nullptr, accHistZ, accZ);
 }
 
-void GJ8PK(int32_t n, double h, double h2, double* posX, double* posY, double* posZ, double* velX,
+void GJ8PK(int32_t n, double h, double h2, double* posX, double* posY, double* posZ, double* posRestX,
+           double* posRestY, double* posRestZ, double* velX,
            double* velY, double* velZ, const double* sum1X, const double* sum1Y, const double* sum1Z,
            const double* carry1X, const double* carry1Y, const double* carry1Z, double* sum2X, double* sum2Y,
            double* sum2Z, double* carry2X, double* carry2Y, double* carry2Z, const double* accHistX,
            const double* accHistY, const double* accHistZ) {
-    PredictAxis<true>(n, h, h2, posX, velX, sum1X, carry1X, sum2X, carry2X, accHistX);
-    PredictAxis<true>(n, h, h2, posY, velY, sum1Y, carry1Y, sum2Y, carry2Y, accHistY);
-    PredictAxis<true>(n, h, h2, posZ, velZ, sum1Z, carry1Z, sum2Z, carry2Z, accHistZ);
+    PredictAxis<true>(n, h, h2, posX, posRestX, velX, sum1X, carry1X, sum2X, carry2X, accHistX);
+    PredictAxis<true>(n, h, h2, posY, posRestY, velY, sum1Y, carry1Y, sum2Y, carry2Y, accHistY);
+    PredictAxis<true>(n, h, h2, posZ, posRestZ, velZ, sum1Z, carry1Z, sum2Z, carry2Z, accHistZ);
 }
 
-void GJ8CK(int32_t n, double h, double h2, double* posX, double* posY, double* posZ, double* velX,
+void GJ8CK(int32_t n, double h, double h2, double* posX, double* posY, double* posZ, double* posRestX,
+           double* posRestY, double* posRestZ, double* velX,
            double* velY, double* velZ, double* sum1X, double* sum1Y, double* sum1Z, double* carry1X,
            double* carry1Y, double* carry1Z, const double* sum2X, const double* sum2Y, const double* sum2Z,
            const double* carry2X, const double* carry2Y, const double* carry2Z, double* accHistX,
            double* accHistY, double* accHistZ, const double* accX, const double* accY, const double* accZ) {
-    CorrectAxis<true>(n, h, h2, posX, velX, sum1X, carry1X, sum2X, carry2X, accHistX, accX);
-    CorrectAxis<true>(n, h, h2, posY, velY, sum1Y, carry1Y, sum2Y, carry2Y, accHistY, accY);
-    CorrectAxis<true>(n, h, h2, posZ, velZ, sum1Z, carry1Z, sum2Z, carry2Z, accHistZ, accZ);
+    CorrectAxis<true>(n, h, h2, posX, posRestX, velX, sum1X, carry1X, sum2X, carry2X, accHistX, accX);
+    CorrectAxis<true>(n, h, h2, posY, posRestY, velY, sum1Y, carry1Y, sum2Y, carry2Y, accHistY, accY);
+    CorrectAxis<true>(n, h, h2, posZ, posRestZ, velZ, sum1Z, carry1Z, sum2Z, carry2Z, accHistZ, accZ);
 }
 
 }  // extern "C"

@@ -46,6 +46,25 @@ void NewtonAcc(int32_t n, int32_t N,
                const double* bodyGM, double* bodyDist,
                double* accX, double* accY, double* accZ);
 
+/* NewtonAll and NewtonAcc of positions that carry their rounding: body i is
+ * at posX[i] + carryX[i] (the carries of compensated updates, or the
+ * rounding of a position computed to more than double precision), and each
+ * difference is formed as dx = (x_j - x_i) + (c_j - c_i) before the rest of
+ * note 1 of NewtonAll. A small separation of two far bodies (the Moon from
+ * the Earth) then keeps the digits the rounded positions cut off. */
+void NewtonAllK(int32_t n, int32_t N,
+                const double* posX, const double* posY, const double* posZ,
+                const double* carryX, const double* carryY, const double* carryZ,
+                const double* bodyGM, double* bodyDist,
+                double* pairAccX, double* pairAccY, double* pairAccZ,
+                double* accX, double* accY, double* accZ);
+
+void NewtonAccK(int32_t n, int32_t N,
+                const double* posX, const double* posY, const double* posZ,
+                const double* carryX, const double* carryY, const double* carryZ,
+                const double* bodyGM, double* bodyDist,
+                double* accX, double* accY, double* accZ);
+
 /* Post-Newtonian point-mass correction: adds to accX..accZ the
  * Einstein-Infeld-Hoffmann acceleration, less its Newtonian part, of each
  * body i due to every j with relPair(i, j) != 0.
@@ -178,10 +197,15 @@ void GJ8C(int32_t n, double h, double h2,
  * 2. The state takes the carries in: vel = h (s + ((f_4/2 + sum_b) + c)) in
  *    the predictor and h (s + (sum_b + c)) in the corrector,
  *    pos = h2 (S + (sum_a + C)) in both.
- * 3. A fixed order of operations and no fused multiply-add: the same bits
+ * 3. posRestX..posRestZ receive the rounding of each position: x + rest is
+ *    h2 (S + (sum_a + C)) to about twice double precision (the error of the
+ *    sum and Dekker's exact error of the product), the carry of the
+ *    position that NewtonAllK takes into the pair differences.
+ * 4. A fixed order of operations and no fused multiply-add: the same bits
  *    for the same inputs. */
 void GJ8PK(int32_t n, double h, double h2,
            double* posX, double* posY, double* posZ,
+           double* posRestX, double* posRestY, double* posRestZ,
            double* velX, double* velY, double* velZ,
            const double* sum1X, const double* sum1Y, const double* sum1Z,
            const double* carry1X, const double* carry1Y, const double* carry1Z,
@@ -191,6 +215,7 @@ void GJ8PK(int32_t n, double h, double h2,
 
 void GJ8CK(int32_t n, double h, double h2,
            double* posX, double* posY, double* posZ,
+           double* posRestX, double* posRestY, double* posRestZ,
            double* velX, double* velY, double* velZ,
            double* sum1X, double* sum1Y, double* sum1Z,
            double* carry1X, double* carry1Y, double* carry1Z,

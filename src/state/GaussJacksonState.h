@@ -57,6 +57,9 @@ struct GaussJacksonState {
     // start-up; slot 4 holds the state the start-up began from. Default 0.
     WindowHistory gjPosHistX{}, gjPosHistY{}, gjPosHistZ{};
     WindowHistory gjVelHistX{}, gjVelHistY{}, gjVelHistZ{};
+    // With kompsumma, the rounding of those positions (km): the forces at a
+    // window point take it in. Default 0.
+    WindowHistory gjPosRestHistX{}, gjPosRestHistY{}, gjPosRestHistZ{};
 
     // First sums s (velocity / h, km/s^2) and second sums S (position / h^2,
     // km/s^2) of the accelerations at the newest window point,

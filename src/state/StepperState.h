@@ -56,9 +56,11 @@ struct StepperState {
 
     // With kompsumma, the rounding that the compensated updates of each
     // body's position (km) and velocity (km/s) have carried: the state is
-    // posX + posCarryX, and so on. Written by the steppers that advance the
-    // state by updates (all but Gauss-Jackson, whose state comes from its
-    // sums and which leaves them 0) and by the main loop's re-centring;
+    // posX + posCarryX, and so on; the force evaluation takes the position
+    // carries into the pair differences. Written by the steppers that
+    // advance the state by updates, by Gauss-Jackson (the rounding of the
+    // positions it computes from its sums; its velocities carry 0) and by
+    // the main loop's re-centring;
     // cleared when a state is loaded (PrepareRun) and restored from the
     // snapshot's continuation block (PrepareIntegrator). Default 0.
     PerBody<double> posCarryX{}, posCarryY{}, posCarryZ{};

@@ -117,4 +117,38 @@ TEST(NewtonAcc, IsNewtonAllWithoutThePairTables) {
     }
 }
 
+// NewtonAllK and NewtonAccK: bodies far from the origin whose positions
+// carry what their rounding cut off pull as the same bodies moved near the
+// origin, where those digits fit: the pair differences keep the carries.
+// The carries are binary fractions, so both sides are exact.
+TEST(NewtonAllK, PairDifferencesKeepThePositionsCarries) {
+    constexpr double kFar = 0x1p40;  // the last bit of a coordinate is 2^-12
+    const double carry[6] = {0, 0x1p-14, -0x1p-16, 0x1p-13, 0x1p-15, -0x1p-14};
+    Bodies near = FiveBodies(), far = FiveBodies(), acc = FiveBodies();
+    PerBody<double> cx{}, cy{}, cz{};
+    for (int i = 1; i <= 5; ++i) {
+        near.x[i] += carry[i];
+        near.y[i] -= carry[i];
+        near.z[i] += 2 * carry[i];
+        far.x[i] += kFar, far.y[i] += kFar, far.z[i] += kFar;
+        cx[i] = carry[i], cy[i] = -carry[i], cz[i] = 2 * carry[i];
+    }
+    near.Newton();
+    NewtonAllK(far.n, kSlots, far.x.data(), far.y.data(), far.z.data(), cx.data(), cy.data(), cz.data(),
+               far.gm.data(), far.dist.data(), far.ax.data(), far.ay.data(), far.az.data(), far.accX.data(),
+               far.accY.data(), far.accZ.data());
+    NewtonAccK(acc.n, kSlots, far.x.data(), far.y.data(), far.z.data(), cx.data(), cy.data(), cz.data(),
+               acc.gm.data(), acc.dist.data(), acc.accX.data(), acc.accY.data(), acc.accZ.data());
+    for (int i = 1; i <= 5; ++i) {
+        EXPECT_EQ(far.accX[i], near.accX[i]) << i;
+        EXPECT_EQ(far.accY[i], near.accY[i]) << i;
+        EXPECT_EQ(far.accZ[i], near.accZ[i]) << i;
+        EXPECT_EQ(acc.accZ[i], near.accZ[i]) << i;
+        for (int j = 1; j <= 5; ++j) {
+            EXPECT_EQ(far.dist(i, j), near.dist(i, j)) << i << "," << j;
+            EXPECT_EQ(far.ay(i, j), near.ay(i, j)) << i << "," << j;
+        }
+    }
+}
+
 }  // namespace
