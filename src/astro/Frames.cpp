@@ -222,4 +222,16 @@ void ReCentreOnSun(RunState& s) {
     s.posX[1] = s.posY[1] = s.posZ[1] = 0;
     s.velX[1] = s.velY[1] = s.velZ[1] = 0;
     s.accX[1] = s.accY[1] = s.accZ[1] = 0;
+    s.steps.sunAccX = ax, s.steps.sunAccY = ay, s.steps.sunAccZ = az;
+}
+
+void RestoreSunAcceleration(RunState& s) {
+    StepperState& c = s.steps;
+    const double ax = c.sunAccX, ay = c.sunAccY, az = c.sunAccZ;
+    for (int i = 1; i <= s.antp; ++i) {
+        s.accX[i] = s.accX[i] + ax;
+        s.accY[i] = s.accY[i] + ay;
+        s.accZ[i] = s.accZ[i] + az;
+    }
+    c.sunAccX = c.sunAccY = c.sunAccZ = 0;
 }

@@ -110,5 +110,13 @@ void IntegrationFrameToBodyEquator(const RunState& s, int k, double& x, double& 
 // zero. The reference files' states and every step's end are made
 // heliocentric this way. With kompsumma the carries of the compensated
 // updates (steps.posCarryX ...) move with the state, and the subtractions'
-// own rounding joins them.
+// own rounding joins them. The Sun's acceleration is kept in
+// steps.sunAccX..Z: moving the origin to where the Sun is, at the velocity
+// it has, changes no acceleration, so the next step takes it back.
 void ReCentreOnSun(RunState& s);
+
+// The accelerations as the last force evaluation gave them, in the frame of
+// the positions and velocities: steps.sunAccX..Z added to every body's, the
+// Sun's included, and cleared. Called before every step; a state whose
+// accelerations were not re-centred since (sunAcc 0) is left as it is.
+void RestoreSunAcceleration(RunState& s);

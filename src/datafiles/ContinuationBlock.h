@@ -8,7 +8,7 @@
 // needs to read back exactly; after its label, a line of several of a kind
 // carries its index (the body, the table entry, the row):
 //   Fortsättning                    the block's name
-//   Version;2                       the layout's version (absent in version
+//   Version;3                       the layout's version (absent in version
 //                                   1, the first)
 //   Hör till;metod=GJ8;t=3600;antp=14;kompsumma=j;relkorr=j;figurkorr=j;dag=…
 //                                   the run it belongs to: the code its
@@ -28,6 +28,10 @@
 //                                   force evaluation, heliocentric, and its
 //                                   post-Newtonian part relAccX..relAccZ,
 //                                   km/s^2
+//   Solacceleration;ax;ay;az        steps.sunAccX..Z: the Sun's acceleration
+//                                   the re-centring took from the others
+//                                   (km/s^2), which the next step puts back
+//                                   (since version 3)
 //   Rest;i;…                        with kompsumma: posCarryX..Z (km) and
 //                                   velCarryX..Z (km/s)
 //   Månlagar;…                      koffunodma, koffunodmb, koffrotma,

@@ -36,13 +36,35 @@ void LoadWithMiddleStage(RunState& s, std::span<const double> outer) {
     c[outer.size() + 1] = 1 - 2 * sum;
 }
 
-// The stages in order, each a leapfrog sub-step of tau = compCoef(k) h whose
+// The sub-steps of one step, stage by stage: compCoef(k) h, but the middle
+// one h less the sum of the others (each addition's exact error gathered
+// in a carry), so that they add up to the step. Each rounded on its own, YO8's fall short of it by about 10^-15 h,
+// a drift of the model time against the clock's.
+std::array<double, kStagesYO8.size()> SubSteps(const RunState& s, std::span<const int> stages) {
+    std::array<double, kStagesYO8.size()> tau{};
+    const std::size_t middle = stages.size() / 2;
+    double sum = 0, carry = 0;
+    for (std::size_t m = 0; m < stages.size(); ++m) {
+        if (m == middle) continue;
+        tau[m] = s.steps.compCoef[static_cast<std::size_t>(stages[m])] * s.stepSeconds;
+        double e;
+        sum = TwoSum(sum, tau[m], e);
+        carry += e;
+    }
+    double e;
+    const double rest = TwoSum(s.stepSeconds, -sum, e);  // rest + e = h - sum exactly
+    tau[middle] = rest + (e - carry);
+    return tau;
+}
+
+// The stages in order, each a leapfrog sub-step of tau (SubSteps) whose
 // force evaluation sees subStepOffset at the positions it evaluates.
 void Compose(RunState& s, std::span<const int> stages) {
+    const std::array<double, kStagesYO8.size()> subSteps = SubSteps(s, stages);
     double& offset = s.force.subStepOffset;
     offset = 0;
-    for (const int k : stages) {
-        const double tau = s.steps.compCoef[k] * s.stepSeconds;
+    for (std::size_t m = 0; m < stages.size(); ++m) {
+        const double tau = subSteps[m];
         for (int i = 1; i <= s.antp; ++i) KickDrift(s, i, tau);
         offset += tau;
         EvaluateForces(s, tau);

@@ -13,6 +13,9 @@
 //    Yoshida's solutions A of the sixth (7 stages) and eighth order (15
 //    stages). Each stage is a full leapfrog sub-step with its own two half
 //    kicks and its own force evaluation; adjacent half kicks are not merged.
+//    A stage's sub-step is its coefficient times the step, but the middle
+//    stage's is the step less the compensated sum of the others, so that
+//    the sub-steps add up to the step.
 // 3. During a composition step subStepOffset (s) follows the positions being
 //    evaluated; it is 0 before and after the step.
 //

@@ -1,5 +1,7 @@
 #include "dynamics/StepMethods.h"
 
+#include "astro/Frames.h"
+
 #include "dynamics/CompositionSteppers.h"
 #include "dynamics/GaussJackson.h"
 #include "dynamics/Hermite.h"
@@ -48,6 +50,7 @@ bool RunsAs(std::string_view runCode, std::string_view code) {
 
 void StepWith(RunState& s, const StepMethod* m) {
     if (!m) return;
+    RestoreSunAcceleration(s);
     s.steps.halfKicked = m->halfKicked;
     s.force.pairTablesUnread = !m->readsPairTables;
     m->step(s);

@@ -76,7 +76,8 @@ bool RunsAs(std::string_view runCode, std::string_view code);
 // from then on, so the entry of the run's first code serves the whole run.
 const StepMethod* MethodOfRun(const RunState& s);
 
-// One step with method m: its halfKicked goes to steps.halfKicked and, for
+// One step with method m, from the accelerations in the frame of the state
+// (RestoreSunAcceleration): its halfKicked goes to steps.halfKicked and, for
 // the step's duration, force.pairTablesUnread says whether the step reads
 // the pair tables. A null m makes no step and leaves the state as it is.
 void StepWith(RunState& s, const StepMethod* m);

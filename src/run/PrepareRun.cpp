@@ -139,6 +139,7 @@ bool PrepareRun(RunState& s) {
     const bool fromReferenceFiles = snapshot == SnapshotRead::Missing;
     if (fromReferenceFiles) LäsInitdata(s);
     ClearStateCarries(s);
+    s.steps.sunAccX = s.steps.sunAccY = s.steps.sunAccZ = 0;  // the first forces are the state's own
     s.gj.bodyCount = s.antp;
     FillDistances(s);
     // The tuning belongs to the initial state: a state resumed from the

@@ -10,7 +10,7 @@
 // StepWith and the start-ups and read by ComputeForces; forceField is
 // read by every stepper through EvaluateForces (dynamics/ForceEvaluation.h);
 // the carries are kept by every stepper's updates and the re-centring on the
-// Sun (astro/Frames.h, ReCentreOnSun).
+// Sun (astro/Frames.h, ReCentreOnSun), which also keeps sunAccX..Z.
 #pragma once
 
 #include <array>
@@ -65,4 +65,13 @@ struct StepperState {
     // snapshot's continuation block (PrepareIntegrator). Default 0.
     PerBody<double> posCarryX{}, posCarryY{}, posCarryZ{};
     PerBody<double> velCarryX{}, velCarryY{}, velCarryZ{};
+
+    // The Sun's acceleration (km/s^2) that the main loop's re-centring took
+    // out of every body's, leaving the accelerations heliocentric for what
+    // reads them between steps; the next step puts it back first
+    // (RestoreSunAcceleration), so that its first kick and the relativistic
+    // term's velocities are in one frame. Written by ReCentreOnSun (astro/
+    // Frames.h), cleared by the run initialisation (PrepareRun), carried by
+    // the snapshot's continuation block. Default 0.
+    double sunAccX = 0, sunAccY = 0, sunAccZ = 0;
 };

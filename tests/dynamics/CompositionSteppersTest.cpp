@@ -2,6 +2,8 @@
 // the force evaluations within a step, and time reversal.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <array>
 #include <string>
 #include <vector>
@@ -36,7 +38,10 @@ TEST(CompositionSteppers, CoefficientSetsReproduceThePublishedValues) {
 // Each stage drifts by its own length, then evaluates with hSub = that
 // length and subStepOffset = the offset of the positions it evaluates (the
 // clock body has drifted exactly as far); the offsets end at one step, and
-// subStepOffset is 0 again after the step.
+// subStepOffset is 0 again after the step. The stages are their
+// coefficients' share of the step but the middle one, which makes them add
+// up to the step to within half a unit in its last place (each rounded on
+// its own, YO8's fall 7.6e-13 s short of 600 s).
 TEST(CompositionSteppers, EvaluatesAtTheStageOffsetsInOrder) {
     struct Case {
         const char* code;
@@ -55,11 +60,16 @@ TEST(CompositionSteppers, EvaluatesAtTheStageOffsetsInOrder) {
         polynomial::Record(s, log);
         StepByMethod(s);
         ASSERT_EQ(log.size(), c.stages.size()) << c.code;
+        long double total = 0;
         for (std::size_t k = 0; k < log.size(); ++k) {
-            EXPECT_EQ(log[k].hSub, s.steps.compCoef[c.stages[k]] * h) << c.code << " stage " << k;
+            total += log[k].hSub;
+            if (k != log.size() / 2) {
+                EXPECT_EQ(log[k].hSub, s.steps.compCoef[c.stages[k]] * h) << c.code << " stage " << k;
+            }
             EXPECT_NEAR(log[k].clock, log[k].subStepOffset, 1e-9) << c.code << " stage " << k;
         }
         EXPECT_NEAR(log.back().subStepOffset, h, 1e-9) << c.code;
+        EXPECT_LE(std::fabs(static_cast<double>(total - h)), 1.2e-13) << c.code;
         EXPECT_EQ(s.force.subStepOffset, 0) << c.code;
         if (std::string(c.code) == "YO4") {
             EXPECT_NEAR(log[0].subStepOffset, 1.3512071919596578 * h, 1e-9);
