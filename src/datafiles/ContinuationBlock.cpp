@@ -64,11 +64,6 @@ constexpr ContinuationLine kLines[] = {
          CarryXyz(f, s.accX, s.accY, s.accZ, i);
          CarryXyz(f, s.force.relAccX, s.force.relAccY, s.force.relAccZ, i);
      }},
-    {"Solacceleration", 3, false, Rows::One,
-     [](RunState& s, int, Fields& f) {
-         StepperState& c = s.steps;
-         for (double* x : {&c.sunAccX, &c.sunAccY, &c.sunAccZ}) Carry(f, *x);
-     }},
     {"Rest", 1, true, Rows::Bodies,
      [](RunState& s, int i, Fields& f) {
          StepperState& c = s.steps;

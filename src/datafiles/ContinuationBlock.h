@@ -28,10 +28,6 @@
 //                                   force evaluation, heliocentric, and its
 //                                   post-Newtonian part relAccX..relAccZ,
 //                                   km/s^2
-//   Solacceleration;ax;ay;az        steps.sunAccX..Z: the Sun's acceleration
-//                                   the re-centring took from the others
-//                                   (km/s^2), which the next step puts back
-//                                   (since version 3)
 //   Rest;i;…                        with kompsumma: posCarryX..Z (km) and
 //                                   velCarryX..Z (km/s)
 //   Månlagar;…                      koffunodma, koffunodmb, koffrotma,
@@ -41,6 +37,12 @@
 //   Nodpassage;r;t;node;longitude   sample row r = 0..n
 // and then the lines of the step method's memory (steps.memory), which its
 // stepper describes beside it (dynamics/StepMethods.h):
+//   Solacceleration;ax;ay;az        the leapfrog, its compositions and HE4,
+//                                   whose steps start from the state's
+//                                   accelerations (since version 3):
+//                                   steps.sunAccX..Z, the Sun's acceleration
+//                                   the re-centring took from the others
+//                                   (km/s^2), which the next step puts back
 //   Historik;i;…                    multistep methods: accHistX..Z of slots
 //                                   0..7, slot by slot, x, y, z
 //   Fönster;i;…                     Gauss-Jackson: gjAccHistX..Z of window

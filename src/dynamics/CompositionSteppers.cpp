@@ -73,7 +73,17 @@ void Compose(RunState& s, std::span<const int> stages) {
     offset = 0;
 }
 
+constexpr ContinuationLine kStartAccelerationLines[] = {
+    {"Solacceleration", 3, false, ContinuationRows::One,
+     [](RunState& s, int, ContinuationFields& f) {
+         StepperState& c = s.steps;
+         for (double* x : {&c.sunAccX, &c.sunAccY, &c.sunAccZ}) Carry(f, *x);
+     }},
+};
+
 }  // namespace
+
+ContinuationLines StartAccelerationMemory() { return kStartAccelerationLines; }
 
 void KickDrift(RunState& s, int i, double tau) {
     Kick(s, i, tau);

@@ -23,7 +23,14 @@
 // integrators, Phys. Lett. A 150, 262.
 #pragma once
 
+#include "state/ContinuationLines.h"
 #include "state/RunState.h"
+
+// What the steppers that start a step from the state's accelerations (the
+// leapfrog, its compositions, the Hermite stepper) need beyond the state, as
+// the snapshot's continuation block carries it: the Sun's acceleration that
+// the re-centring took out of them (steps.sunAccX..Z).
+ContinuationLines StartAccelerationMemory();
 
 // Body i: velX(i) += (tau/2) accX(i), then posX(i) += tau velX(i) with the new
 // velocity; y and z alike. tau in seconds. With kompsumma both are

@@ -16,11 +16,11 @@ namespace {
 constexpr StepMethod kStepMethods[] = {
     // code   step       set-up            half-   pair    start-up  first-call  starts  order  exact  memory
     //                                     kicked  tables  steps     steps       as             x, v
-    {"LF",    StepLF,    nullptr,           true,  false,  0,        1,          "",     2,     0, 1,  nullptr},
-    {"YO4",   StepYO4,   LoadCoefYO4,       true,  false,  0,        1,          "",     4,     2, 3,  nullptr},
-    {"YO6",   StepYO6,   LoadCoefYO6,       true,  false,  0,        1,          "",     6,     4, 5,  nullptr},
-    {"YO8",   StepYO8,   LoadCoefYO8,       true,  false,  0,        1,          "",     8,     6, 7,  nullptr},
-    {"HE4",   StepHE4,   nullptr,           false, true,   0,        1,          "",     4,     1, 1,  nullptr},
+    {"LF",    StepLF,    nullptr,           true,  false,  0,        1,          "",     2,     0, 1,  StartAccelerationMemory},
+    {"YO4",   StepYO4,   LoadCoefYO4,       true,  false,  0,        1,          "",     4,     2, 3,  StartAccelerationMemory},
+    {"YO6",   StepYO6,   LoadCoefYO6,       true,  false,  0,        1,          "",     6,     4, 5,  StartAccelerationMemory},
+    {"YO8",   StepYO8,   LoadCoefYO8,       true,  false,  0,        1,          "",     8,     6, 7,  StartAccelerationMemory},
+    {"HE4",   StepHE4,   nullptr,           false, true,   0,        1,          "",     4,     1, 1,  StartAccelerationMemory},
     {"MS4",   StepMS4,   SetUpMultistep,    false, false,  3,        1,          "",     4,     2, 3,  MultistepMemory},
     {"MS4C",  StepMS4C,  SetUpMultistep,    false, false,  3,        1,          "",     4,     2, 3,  MultistepMemory},
     {"MS8",   StepMS8,   SetUpMultistep,    false, false,  7,        1,          "",     8,     6, 7,  MultistepMemory},

@@ -47,9 +47,11 @@ struct StepMethod {
     // which its positions, and its velocities, are exact to rounding.
     int exactPositionDegree;
     int exactVelocityDegree;
-    // What its steps remember beyond the state and its accelerations: the
-    // lines of the snapshot's continuation block that carry it to the next
-    // run of a chain; null when it remembers nothing. The block's "Metod"
+    // What its steps remember beyond the state and its accelerations (for
+    // the methods that start a step from those, the Sun's acceleration the
+    // re-centring took out of them): the lines of the snapshot's
+    // continuation block that carry it to the next run of a chain; null
+    // when it remembers nothing. The block's "Metod"
     // line carries metod and the start-up count of every method, so the
     // start-up's switch of code (a row whose startsAs is this code) needs
     // no line of its own.

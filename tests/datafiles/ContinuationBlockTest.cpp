@@ -208,7 +208,6 @@ TEST(ContinuationBlock, ADamagedBlockIsNamedByItsLineAndTheLinesStillLoad) {
              v.erase(v.begin() + 36);
              return v;
          }()),
-<<<<<<< HEAD
          37, "Orientering"},
         {"a body out of order", with(43, "Acceleration;2;1;2;3;4;5;6"), 43, "numret 1"},
         {"a short line", with(43, "Acceleration;1;1;2;3;4;5"), 43, "7 fält, inte 8"},
@@ -222,13 +221,6 @@ TEST(ContinuationBlock, ADamagedBlockIsNamedByItsLineAndTheLinesStillLoad) {
         {"a version not yet written", with(32, "Version;" + std::to_string(kContinuationBlockVersion + 1)), 32,
          "nyare version av Tav"},
         {"a version that is no version", with(32, "Version;0"), 32, "heltal 1 till"},
-=======
-         36, "Orientering"},
-        {"a body out of order", with(42, "Acceleration;2;1;2;3;4;5;6"), 42, "numret 1"},
-        {"a short line", with(42, "Acceleration;1;1;2;3;4;5"), 42, "7 fält, inte 8"},
-        {"a field that is no number", with(42, "Acceleration;1;1;2;x;4;5;6"), 42, "\"x\""},
-        {"a node count that is no count", with(58, "Nodpassager;2,5;0;0"), 58, "heltal 0 till 2000"},
->>>>>>> 89a7945 (A step starts from the accelerations in the frame of its state (the Sun's, taken out by the re-centring, is put back and carried in the continuation block), and a composition's middle sub-step closes the step exactly)
         {"the file ends inside", JoinedLines({lines.begin(), lines.end() - 1}), lines.size(), "slutar"},
         {"a line after it", JoinedLines([&] {
              std::vector<std::string> v = lines;
