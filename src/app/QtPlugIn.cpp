@@ -1,7 +1,10 @@
 // The Qt plug-in, tav_qt.so: the windows, the PNG pictures and plots, with the
 // window toolkit they need. The program opens it on first use (ui/PlugIns.h)
 // and calls these entries by name; each is the plug-in's half of one
-// command, and no exception leaves the windows' entry.
+// command. The program has a C++ runtime of its own, so no exception leaves
+// an entry: each says what failed and returns.
+#include <exception>
+#include <iostream>
 #include <string>
 
 #include "ui/PictureFile.h"
@@ -16,7 +19,12 @@ extern "C" __attribute__((visibility("default"))) int TavRunWindows(int* argc, c
 
 extern "C" __attribute__((visibility("default"))) bool TavWritePngPictureFile(const PictureFile& picture,
                                                                               const std::string& path) {
-    return WritePngPictureFile(picture, path);
+    try {
+        return WritePngPictureFile(picture, path);
+    } catch (const std::exception& e) {
+        std::cerr << "tav: " << UnexpectedFailureText(e) << "\n";
+        return false;
+    }
 }
 
 extern "C" __attribute__((visibility("default"))) bool TavWritePlotImage(const PlotDrawing& drawing,

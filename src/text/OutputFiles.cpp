@@ -85,9 +85,11 @@ OutputFiles::LockResult OutputFiles::Lock(const std::string& directoryPrefix) {
         return busy;
     }
     // The holder's process id, for the message of the run that finds the
-    // directory taken.
+    // directory taken: written over the last holder's, then the file cut to
+    // its length. (Cutting a file to nothing first makes ext4 write its
+    // blocks out at once, milliseconds of every run.)
     const std::string pid = std::to_string(getpid());
-    if (ftruncate(fd, 0) != 0 || pwrite(fd, pid.data(), pid.size(), 0) < 0) {
+    if (pwrite(fd, pid.data(), pid.size(), 0) < 0 || ftruncate(fd, static_cast<off_t>(pid.size())) != 0) {
         // Only the other run's message would miss the id; the lock holds.
     }
     lockFd_ = fd;
