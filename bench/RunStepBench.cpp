@@ -7,6 +7,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,65 @@ void BM_RunStep(benchmark::State& state, std::string_view method, int n, Model m
     state.counters["run_steps/s"] = steps / std::chrono::duration<double>(runTime).count();
     state.counters["run/step"] = std::chrono::duration<double>(runTime) / std::chrono::duration<double>(bareTime);
 }
+
+// The floor of a step: a minimal symmetric O(n^2) pair loop over the same
+// bodies (one square root and one division a pair, the sums in locals, no
+// tables), as few operations as Newton's law needs.
+void MinimalPairLoop(const RunState& s, PerBody<double>& ax, PerBody<double>& ay, PerBody<double>& az) {
+    const int n = s.antp;
+    for (int i = 1; i <= n; ++i) ax[i] = ay[i] = az[i] = 0;
+    for (int i = 1; i < n; ++i) {
+        const double xi = s.posX[i], yi = s.posY[i], zi = s.posZ[i], gmI = s.bodyGM[i];
+        double sx = 0, sy = 0, sz = 0;
+        for (int j = i + 1; j <= n; ++j) {
+            const double dx = s.posX[j] - xi, dy = s.posY[j] - yi, dz = s.posZ[j] - zi;
+            const double r2 = dx * dx + dy * dy + dz * dz;
+            const double q = 1.0 / (r2 * std::sqrt(r2));
+            const double qj = s.bodyGM[j] * q, qi = gmI * q;
+            sx += qj * dx, sy += qj * dy, sz += qj * dz;
+            ax[j] -= qi * dx, ay[j] -= qi * dy, az[j] -= qi * dz;
+        }
+        ax[i] += sx, ay[i] += sy, az[i] += sz;
+    }
+    benchmark::DoNotOptimize(ax.data());
+    benchmark::ClobberMemory();
+}
+
+// A Newtonian step of the method against that floor, timed in turns
+// (step/pairs, target <= 2 for Gauss-Jackson); kompsumma as the default
+// data has it, or off.
+void BM_StepOverPairLoop(benchmark::State& state, std::string_view method, int n, bool compensated) {
+    const std::unique_ptr<RunState> s = Prepared(method, n, Model::Newton);
+    s->kompsumma = compensated;
+    for (int k = 0; k < 8; ++k) StepByMethod(*s);  // past every start-up
+    PerBody<double> ax{}, ay{}, az{};
+    constexpr int kBatch = 500;
+    Clock::duration stepTime{}, loopTime{};
+    for (auto _ : state) {
+        const Clock::time_point t0 = Clock::now();
+        for (int k = 0; k < kBatch; ++k) StepByMethod(*s);
+        benchmark::ClobberMemory();
+        const Clock::time_point t1 = Clock::now();
+        for (int k = 0; k < kBatch; ++k) MinimalPairLoop(*s, ax, ay, az);
+        const Clock::time_point t2 = Clock::now();
+        stepTime += t1 - t0;
+        loopTime += t2 - t1;
+    }
+    state.counters["step/pairs"] = std::chrono::duration<double>(stepTime) / std::chrono::duration<double>(loopTime);
+    state.counters["pair_ns"] = 1e9 * std::chrono::duration<double>(loopTime).count() /
+                                (static_cast<double>(state.iterations()) * kBatch * n * (n - 1) / 2);
+}
+
+const bool kStepOverPairLoopCases = [] {
+    for (const std::string_view method : {"GJ8", "MS8C", "YO8", "LF"})
+        for (const int n : {11, 14})
+            for (const bool compensated : {true, false})
+                benchmark::RegisterBenchmark(("BM_StepOverPairLoop/" + std::string(method) + "/" + std::to_string(n) +
+                                              (compensated ? "/kompsumma" : "/plain"))
+                                                 .c_str(),
+                                             BM_StepOverPairLoop, method, n, compensated);
+    return true;
+}();
 
 const bool kRunStepCases = [] {
     for (const StepMethod& m : StepMethods()) {

@@ -99,7 +99,8 @@ void SolveWindow(RunState& s, const Axis& q, int i) {
         const int slot = j + kCentre;
         if constexpr (Compensated) {
             q.velHist(slot, i) = h * (sum1 + (Weighted(g.gjCoefB[slot], f, i) + carry1));
-            q.posHist(slot, i) = ScaledSum(h2, sum2, Weighted(g.gjCoefA[slot], f, i) + carry2, q.posRestHist(slot, i));
+            q.posHist(slot, i) =
+                ScaledSum(SplitFactor(h2), sum2, Weighted(g.gjCoefA[slot], f, i) + carry2, q.posRestHist(slot, i));
         } else {
             q.velHist(slot, i) = h * (sum1 + Weighted(g.gjCoefB[slot], f, i));
             q.posHist(slot, i) = h2 * (sum2 + Weighted(g.gjCoefA[slot], f, i));

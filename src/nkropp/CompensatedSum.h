@@ -40,22 +40,33 @@ inline void Split(double a, double& hi, double& lo) {
 }
 
 // p = fl(a b) and e, its exact rounding error: a b = p + e (Dekker's
-// two-product, without a fused multiply-add).
-inline double TwoProduct(double a, double b, double& e) {
+// two-product, without a fused multiply-add), with a already split.
+inline double TwoProduct(double a, double aHi, double aLo, double b, double& e) {
     const double p = a * b;
-    double aHi, aLo, bHi, bLo;
-    Split(a, aHi, aLo);
+    double bHi, bLo;
     Split(b, bHi, bLo);
     e = ((aHi * bHi - p) + aHi * bLo + aLo * bHi) + aLo * bLo;
     return p;
 }
 
+inline double TwoProduct(double a, double b, double& e) {
+    double aHi, aLo;
+    Split(a, aHi, aLo);
+    return TwoProduct(a, aHi, aLo, b, e);
+}
+
+// A factor and its two halves (Split), for many products by it.
+struct SplitFactor {
+    double value, hi, lo;
+    explicit SplitFactor(double a) : value(a) { Split(a, hi, lo); }
+};
+
 // fl(h2 T) for T = S + u, and the rest that makes it h2 (S + u) to about
 // twice double precision: the error of the sum and of the product.
-inline double ScaledSum(double h2, double S, double u, double& rest) {
+inline double ScaledSum(const SplitFactor& h2, double S, double u, double& rest) {
     double sumError, productError;
     const double T = TwoSum(S, u, sumError);
-    const double x = TwoProduct(h2, T, productError);
-    rest = productError + h2 * sumError;
+    const double x = TwoProduct(h2.value, h2.hi, h2.lo, T, productError);
+    rest = productError + h2.value * sumError;
     return x;
 }

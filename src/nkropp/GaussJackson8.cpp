@@ -59,13 +59,14 @@ std::array<double, 2> Weighted(const RowPair& w, const double* f) {
 template <bool Compensated>
 void PredictAxis(int32_t n, double h, double h2, double* pos, double* posRest, double* vel, const double* sum1,
                  const double* carry1, double* sum2, double* carry2, const double* hist) {
+    const SplitFactor h2Split(h2);
     for (int32_t i = 1; i <= n; ++i) {
         const double* f = hist + kSlotsPerBody * i;
         const std::array<double, 2> w = Weighted(kRows5, f);
         if constexpr (Compensated) {
             CompensatedAdd(sum2[i], carry2[i], sum1[i] + (carry1[i] + f[kNewest] / 2));
             vel[i] = h * (sum1[i] + ((f[kNewest] / 2 + w[0]) + carry1[i]));
-            pos[i] = ScaledSum(h2, sum2[i], w[1] + carry2[i], posRest[i]);
+            pos[i] = ScaledSum(h2Split, sum2[i], w[1] + carry2[i], posRest[i]);
         } else {
             sum2[i] = sum2[i] + sum1[i] + f[kNewest] / 2;
             vel[i] = h * (sum1[i] + f[kNewest] / 2 + w[0]);
@@ -78,6 +79,7 @@ template <bool Compensated>
 void CorrectAxis(int32_t n, double h, double h2, double* pos, double* posRest, double* vel, double* sum1,
                  double* carry1,
                  const double* sum2, const double* carry2, double* hist, const double* acc) {
+    const SplitFactor h2Split(h2);
     for (int32_t i = 1; i <= n; ++i) {
         double* f = hist + kSlotsPerBody * i;
         for (int m = 0; m < kNewest; ++m) f[m] = f[m + 1];
@@ -86,7 +88,7 @@ void CorrectAxis(int32_t n, double h, double h2, double* pos, double* posRest, d
         if constexpr (Compensated) {
             CompensatedAdd(sum1[i], carry1[i], (f[kNewest - 1] + f[kNewest]) / 2);
             vel[i] = h * (sum1[i] + (w[0] + carry1[i]));
-            pos[i] = ScaledSum(h2, sum2[i], w[1] + carry2[i], posRest[i]);
+            pos[i] = ScaledSum(h2Split, sum2[i], w[1] + carry2[i], posRest[i]);
         } else {
             sum1[i] = sum1[i] + (f[kNewest - 1] + f[kNewest]) / 2;
             vel[i] = h * (sum1[i] + w[0]);
