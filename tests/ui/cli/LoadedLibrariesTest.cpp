@@ -11,7 +11,7 @@ TEST(LoadedLibraries, ATerminalRunLoadsNoWindowToolkit) {
     const TavResult r = RunTav(dir.path(), {"--batch", "--slutdatum", "2006-09-02", "--bild", "sol.svg"},
                                {"LD_DEBUG=files"});
     ASSERT_EQ(r.status, 0) << r.err;
-    ASSERT_NE(r.err.find("libstdc++"), std::string::npos) << "the loader's account is missing:\n" << r.err;
+    ASSERT_NE(r.err.find("libc.so"), std::string::npos) << "the loader's account is missing:\n" << r.err;
     EXPECT_EQ(r.err.find("Qt6"), std::string::npos) << r.err;
     EXPECT_EQ(r.err.find("tav_qt"), std::string::npos) << r.err;
 }
