@@ -5,7 +5,10 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 
 namespace fs = std::filesystem;
@@ -50,6 +53,14 @@ namespace {
 bool IsValidUtf8(const std::string& s) {
     std::size_t i = 0;
     while (i < s.size()) {
+        // Plain ASCII eight bytes at a time.
+        if (std::uint64_t word; i + sizeof word <= s.size()) {
+            std::memcpy(&word, s.data() + i, sizeof word);
+            if ((word & 0x8080808080808080u) == 0) {
+                i += sizeof word;
+                continue;
+            }
+        }
         const auto c = static_cast<unsigned char>(s[i]);
         int extra = 0;
         std::uint32_t code = 0;
@@ -169,16 +180,19 @@ std::vector<std::string> SplitTextLines(std::string bytes) {
     if (bytes.compare(0, 3, "\xEF\xBB\xBF") == 0) bytes.erase(0, 3);
     if (const auto eof = bytes.find('\x1A'); eof != std::string::npos) bytes.resize(eof);
 
+    // Each line decoded for itself, so that one stray byte changes at most
+    // its own line; a text valid as a whole is valid line by line (a line
+    // feed is no part of a longer character), which one check settles.
+    const bool valid = IsValidUtf8(bytes);
     std::vector<std::string> lines;
+    lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     std::size_t start = 0;
     while (start < bytes.size()) {
         auto end = bytes.find('\n', start);
         if (end == std::string::npos) end = bytes.size();
         std::string line = bytes.substr(start, end - start);
         if (!line.empty() && line.back() == '\r') line.pop_back();
-        // Each line decoded for itself, so that one stray byte changes at
-        // most its own line.
-        if (!IsValidUtf8(line)) line = FromWindows1252(line);
+        if (!valid && !IsValidUtf8(line)) line = FromWindows1252(line);
         lines.push_back(std::move(line));
         start = end + 1;
     }
