@@ -57,8 +57,9 @@ std::array<double, 2> Weighted(const RowPair& w, const double* f) {
 // and second sums are compensated sums with their carries, which enter the
 // state too.
 template <bool Compensated>
-void PredictAxis(int32_t n, double h, double h2, double* pos, double* posRest, double* vel, const double* sum1,
-                 const double* carry1, double* sum2, double* carry2, const double* hist) {
+void PredictAxis(int32_t n, double h, double h2, double* __restrict pos, double* __restrict posRest,
+                 double* __restrict vel, const double* __restrict sum1, const double* __restrict carry1,
+                 double* __restrict sum2, double* __restrict carry2, const double* __restrict hist) {
     const SplitFactor h2Split(h2);
     for (int32_t i = 1; i <= n; ++i) {
         const double* f = hist + kSlotsPerBody * i;
@@ -76,15 +77,20 @@ void PredictAxis(int32_t n, double h, double h2, double* pos, double* posRest, d
 }
 
 template <bool Compensated>
-void CorrectAxis(int32_t n, double h, double h2, double* pos, double* posRest, double* vel, double* sum1,
-                 double* carry1,
-                 const double* sum2, const double* carry2, double* hist, const double* acc) {
+void CorrectAxis(int32_t n, double h, double h2, double* __restrict pos, double* __restrict posRest,
+                 double* __restrict vel, double* __restrict sum1, double* __restrict carry1,
+                 const double* __restrict sum2, const double* __restrict carry2, double* __restrict hist,
+                 const double* __restrict acc) {
     const SplitFactor h2Split(h2);
     for (int32_t i = 1; i <= n; ++i) {
-        double* f = hist + kSlotsPerBody * i;
-        for (int m = 0; m < kNewest; ++m) f[m] = f[m + 1];
+        // The window shifted one slot into the past, the new accelerations
+        // in the newest slot; the weighted sums read the shifted copy.
+        double* window = hist + kSlotsPerBody * i;
+        std::array<double, kNewest + 1> f;
+        for (int m = 0; m < kNewest; ++m) f[m] = window[m + 1];
         f[kNewest] = acc[i];
-        const std::array<double, 2> w = Weighted(kRows4, f);
+        for (int m = 0; m <= kNewest; ++m) window[m] = f[m];
+        const std::array<double, 2> w = Weighted(kRows4, f.data());
         if constexpr (Compensated) {
             CompensatedAdd(sum1[i], carry1[i], (f[kNewest - 1] + f[kNewest]) / 2);
             vel[i] = h * (sum1[i] + (w[0] + carry1[i]));
