@@ -10,22 +10,26 @@
 // sum + carry, with |carry| at most half a unit in the last place of sum.
 //
 // Six operations in a fixed order and no fused multiply-add: the same bits
-// on every machine that rounds to nearest in double precision.
+// on every machine that rounds to nearest in double precision. Each
+// function takes a double or a vector of doubles (GCC's vector extension),
+// whose lanes then do the very operations of the double.
 #pragma once
 
 // sum + carry += term.
-inline void CompensatedAdd(double& sum, double& carry, double term) {
-    const double y = term + carry;
-    const double t = sum + y;
-    const double z = t - sum;
+template <class T>
+inline void CompensatedAdd(T& sum, T& carry, T term) {
+    const T y = term + carry;
+    const T t = sum + y;
+    const T z = t - sum;
     carry = (sum - (t - z)) + (y - z);
     sum = t;
 }
 
 // t = fl(a + b) and e, the exact rounding error: a + b = t + e.
-inline double TwoSum(double a, double b, double& e) {
-    const double t = a + b;
-    const double z = t - a;
+template <class T>
+inline T TwoSum(T a, T b, T& e) {
+    const T t = a + b;
+    const T z = t - a;
     e = (a - (t - z)) + (b - z);
     return t;
 }
@@ -33,17 +37,19 @@ inline double TwoSum(double a, double b, double& e) {
 // Veltkamp's split: a = hi + lo exactly, each half with at most 26
 // significant bits, so that a product of two halves is exact (Dekker 1971,
 // Numer. Math. 18, 224).
-inline void Split(double a, double& hi, double& lo) {
-    const double c = 134217729.0 * a;  // 2^27 + 1
+template <class T>
+inline void Split(T a, T& hi, T& lo) {
+    const T c = 134217729.0 * a;  // 2^27 + 1
     hi = c - (c - a);
     lo = a - hi;
 }
 
 // p = fl(a b) and e, its exact rounding error: a b = p + e (Dekker's
 // two-product, without a fused multiply-add), with a already split.
-inline double TwoProduct(double a, double aHi, double aLo, double b, double& e) {
-    const double p = a * b;
-    double bHi, bLo;
+template <class T>
+inline T TwoProduct(double a, double aHi, double aLo, T b, T& e) {
+    const T p = a * b;
+    T bHi, bLo;
     Split(b, bHi, bLo);
     e = ((aHi * bHi - p) + aHi * bLo + aLo * bHi) + aLo * bLo;
     return p;
@@ -63,10 +69,11 @@ struct SplitFactor {
 
 // fl(h2 T) for T = S + u, and the rest that makes it h2 (S + u) to about
 // twice double precision: the error of the sum and of the product.
-inline double ScaledSum(const SplitFactor& h2, double S, double u, double& rest) {
-    double sumError, productError;
-    const double T = TwoSum(S, u, sumError);
-    const double x = TwoProduct(h2.value, h2.hi, h2.lo, T, productError);
+template <class V>
+inline V ScaledSum(const SplitFactor& h2, V S, V u, V& rest) {
+    V sumError, productError;
+    const V T = TwoSum(S, u, sumError);
+    const V x = TwoProduct(h2.value, h2.hi, h2.lo, T, productError);
     rest = productError + h2.value * sumError;
     return x;
 }

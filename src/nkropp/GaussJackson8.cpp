@@ -53,22 +53,96 @@ std::array<double, 2> Weighted(const RowPair& w, const double* f) {
     return {sum[0], sum[1]};
 }
 
+// Bodies i (double) or i and i + 1 (Lanes, a body a lane): loading and
+// storing one value of each from a per-body array.
+inline double Load(const double* x, int32_t i, double) { return x[i]; }
+inline Lanes Load(const double* x, int32_t i, Lanes) { return Lanes{x[i], x[i + 1]}; }
+inline void Store(double* x, int32_t i, double v) { x[i] = v; }
+inline void Store(double* x, int32_t i, Lanes v) {
+    x[i] = v[0];
+    x[i + 1] = v[1];
+}
+
+// Window slot m of body i, or of bodies i and i + 1.
+inline double Slot(const double* hist, int32_t i, int m, double) { return hist[m + kSlotsPerBody * i]; }
+inline Lanes Slot(const double* hist, int32_t i, int m, Lanes) {
+    return Lanes{hist[m + kSlotsPerBody * i], hist[m + kSlotsPerBody * (i + 1)]};
+}
+
+// The weighted sums of the compensated steppers, of one body or two side by
+// side: {sum_k b(j, k) f_k, sum_k a(j, k) f_k}, each from 0, k = -4..4 in
+// order.
+template <class V>
+std::array<V, 2> WeightedOf(const RowPair& w, const double* hist, int32_t i) {
+    V sumB{}, sumA{};
+#pragma GCC unroll 9
+    for (int m = 0; m < 9; ++m) {
+        const V f = Slot(hist, i, m, V{});
+        sumB += w[m][0] * f;
+        sumA += w[m][1] * f;
+    }
+    return {sumB, sumA};
+}
+
+// The compensated predictor and corrector of body i, or of bodies i and
+// i + 1 side by side (V = Lanes): the first and second sums with their
+// carries, which enter the state, and each position's rest.
+template <class V>
+void PredictCompensated(int32_t i, double h, const SplitFactor& h2, double* pos, double* posRest, double* vel,
+                        const double* sum1, const double* carry1, double* sum2, double* carry2,
+                        const double* hist) {
+    const std::array<V, 2> w = WeightedOf<V>(kRows5, hist, i);
+    const V newest = Slot(hist, i, kNewest, V{});
+    const V s1 = Load(sum1, i, V{}), c1 = Load(carry1, i, V{});
+    V s2 = Load(sum2, i, V{}), c2 = Load(carry2, i, V{});
+    CompensatedAdd(s2, c2, s1 + (c1 + newest / 2));
+    Store(vel, i, h * (s1 + ((newest / 2 + w[0]) + c1)));
+    V rest;
+    Store(pos, i, ScaledSum(h2, s2, w[1] + c2, rest));
+    Store(posRest, i, rest);
+    Store(sum2, i, s2);
+    Store(carry2, i, c2);
+}
+
+template <class V>
+void CorrectCompensated(int32_t i, double h, const SplitFactor& h2, double* pos, double* posRest, double* vel,
+                        double* sum1, double* carry1, const double* sum2, const double* carry2,
+                        const double* hist) {
+    const std::array<V, 2> w = WeightedOf<V>(kRows4, hist, i);
+    V s1 = Load(sum1, i, V{}), c1 = Load(carry1, i, V{});
+    CompensatedAdd(s1, c1, (Slot(hist, i, kNewest - 1, V{}) + Slot(hist, i, kNewest, V{})) / 2);
+    Store(vel, i, h * (s1 + (w[0] + c1)));
+    V rest;
+    Store(pos, i, ScaledSum(h2, Load(sum2, i, V{}), w[1] + Load(carry2, i, V{}), rest));
+    Store(posRest, i, rest);
+    Store(sum1, i, s1);
+    Store(carry1, i, c1);
+}
+
+// The window of body i shifted one slot into the past, the new
+// acceleration in the newest slot.
+void ShiftWindow(double* hist, int32_t i, double acc) {
+    double* f = hist + kSlotsPerBody * i;
+    for (int m = 0; m < kNewest; ++m) f[m] = f[m + 1];
+    f[kNewest] = acc;
+}
+
 // The predictor and the corrector of one axis; with Compensated the first
 // and second sums are compensated sums with their carries, which enter the
-// state too.
+// state too, two bodies at a time.
 template <bool Compensated>
-void PredictAxis(int32_t n, double h, double h2, double* __restrict pos, double* __restrict posRest,
-                 double* __restrict vel, const double* __restrict sum1, const double* __restrict carry1,
-                 double* __restrict sum2, double* __restrict carry2, const double* __restrict hist) {
-    const SplitFactor h2Split(h2);
-    for (int32_t i = 1; i <= n; ++i) {
-        const double* f = hist + kSlotsPerBody * i;
-        const std::array<double, 2> w = Weighted(kRows5, f);
-        if constexpr (Compensated) {
-            CompensatedAdd(sum2[i], carry2[i], sum1[i] + (carry1[i] + f[kNewest] / 2));
-            vel[i] = h * (sum1[i] + ((f[kNewest] / 2 + w[0]) + carry1[i]));
-            pos[i] = ScaledSum(h2Split, sum2[i], w[1] + carry2[i], posRest[i]);
-        } else {
+void PredictAxis(int32_t n, double h, double h2, double* pos, double* posRest, double* vel, const double* sum1,
+                 const double* carry1, double* sum2, double* carry2, const double* hist) {
+    if constexpr (Compensated) {
+        const SplitFactor h2Split(h2);
+        int32_t i = 1;
+        for (; i < n; i += 2)
+            PredictCompensated<Lanes>(i, h, h2Split, pos, posRest, vel, sum1, carry1, sum2, carry2, hist);
+        if (i == n) PredictCompensated<double>(i, h, h2Split, pos, posRest, vel, sum1, carry1, sum2, carry2, hist);
+    } else {
+        for (int32_t i = 1; i <= n; ++i) {
+            const double* f = hist + kSlotsPerBody * i;
+            const std::array<double, 2> w = Weighted(kRows5, f);
             sum2[i] = sum2[i] + sum1[i] + f[kNewest] / 2;
             vel[i] = h * (sum1[i] + f[kNewest] / 2 + w[0]);
             pos[i] = h2 * (sum2[i] + w[1]);
@@ -77,25 +151,19 @@ void PredictAxis(int32_t n, double h, double h2, double* __restrict pos, double*
 }
 
 template <bool Compensated>
-void CorrectAxis(int32_t n, double h, double h2, double* __restrict pos, double* __restrict posRest,
-                 double* __restrict vel, double* __restrict sum1, double* __restrict carry1,
-                 const double* __restrict sum2, const double* __restrict carry2, double* __restrict hist,
-                 const double* __restrict acc) {
-    const SplitFactor h2Split(h2);
-    for (int32_t i = 1; i <= n; ++i) {
-        // The window shifted one slot into the past, the new accelerations
-        // in the newest slot; the weighted sums read the shifted copy.
-        double* window = hist + kSlotsPerBody * i;
-        std::array<double, kNewest + 1> f;
-        for (int m = 0; m < kNewest; ++m) f[m] = window[m + 1];
-        f[kNewest] = acc[i];
-        for (int m = 0; m <= kNewest; ++m) window[m] = f[m];
-        const std::array<double, 2> w = Weighted(kRows4, f.data());
-        if constexpr (Compensated) {
-            CompensatedAdd(sum1[i], carry1[i], (f[kNewest - 1] + f[kNewest]) / 2);
-            vel[i] = h * (sum1[i] + (w[0] + carry1[i]));
-            pos[i] = ScaledSum(h2Split, sum2[i], w[1] + carry2[i], posRest[i]);
-        } else {
+void CorrectAxis(int32_t n, double h, double h2, double* pos, double* posRest, double* vel, double* sum1,
+                 double* carry1, const double* sum2, const double* carry2, double* hist, const double* acc) {
+    for (int32_t i = 1; i <= n; ++i) ShiftWindow(hist, i, acc[i]);
+    if constexpr (Compensated) {
+        const SplitFactor h2Split(h2);
+        int32_t i = 1;
+        for (; i < n; i += 2)
+            CorrectCompensated<Lanes>(i, h, h2Split, pos, posRest, vel, sum1, carry1, sum2, carry2, hist);
+        if (i == n) CorrectCompensated<double>(i, h, h2Split, pos, posRest, vel, sum1, carry1, sum2, carry2, hist);
+    } else {
+        for (int32_t i = 1; i <= n; ++i) {
+            const double* f = hist + kSlotsPerBody * i;
+            const std::array<double, 2> w = Weighted(kRows4, f);
             sum1[i] = sum1[i] + (f[kNewest - 1] + f[kNewest]) / 2;
             vel[i] = h * (sum1[i] + w[0]);
             pos[i] = h2 * (sum2[i] + w[1]);
