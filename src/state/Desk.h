@@ -24,6 +24,16 @@ struct Disc {
     unsigned rgb = 0;  // 0xRRGGBB
 };
 
+// The outcome of an optimisation's scan as a table, for the window to
+// show: a row per factor with the texts of its line in "OptInit.txt", the
+// captions of the columns with their units, and the best factor by each
+// score ("Bästa val"; empty when the scan did not end).
+struct ScanReport {
+    std::vector<std::string> columns;
+    std::vector<std::vector<std::string>> rows;
+    std::vector<std::string> best;  // a text per score column after the first
+};
+
 class Desk {
 public:
     virtual ~Desk() = default;
@@ -33,6 +43,13 @@ public:
     virtual void ProcessEvents() = 0;
     // A modal message box: title, text and icon.
     virtual void ShowMessage(std::string_view title, std::string_view text, MessageIcon icon) = 0;
+    // A notice that needs no answer, one line: what the run does with what
+    // it was given ("Slutdatum" empty, files already in the directory).
+    // The terminal prints it as it prints a message; the window shows it
+    // without stopping the run. By default it is an information message.
+    virtual void ShowNotice(std::string_view title, std::string_view text) {
+        ShowMessage(title, text, MessageIcon::Information);
+    }
     // The busy (hourglass) pointer on or off.
     virtual void SetBusy(bool busy) = 0;
     // Writes the text of a named field of the solar-system window, a name
@@ -50,6 +67,9 @@ public:
     // the scan has ended. The window shows it in its title bar
     // ("Solsystemet – Optimering 3/10"), the terminal in its status line.
     virtual void ShowScanProgress(int factor, int factors, double share) = 0;
+    // The scan's outcome when it has ended; the terminal has it in
+    // "OptInit.txt" and shows nothing more.
+    virtual void ShowScanReport(const ScanReport&) {}
 };
 
 // A desk that shows nothing: what a fresh run state talks to until a front

@@ -83,12 +83,10 @@ void CheckReferenceDates(RunState& s) {
         const double lineJD = s.opt.referenceJD[k - 1];
         const double sampleJD = s.epochJD + s.elapsedDays + static_cast<double>(k) * s.outputInterval;
         if (!(std::fabs(lineJD - sampleJD) > tolerance)) continue;
-        s.desk->ShowMessage("Optimera",
-                            OptRefDirectory(s) + "mar1.txt, rad " + std::to_string(k) + " gäller JD " +
-                                NumText(lineJD) + ", men Mars jämförs med den vid JD " + NumText(sampleJD) +
-                                " (starten plus " + std::to_string(k) + " intervall på " +
-                                NumText(s.outputInterval) + " dagar). Stämmer riktningen och intervallet?",
-                            MessageIcon::Exclamation);
+        s.desk->ShowNotice("Optimera", OptRefDirectory(s) + "mar1.txt, rad " + std::to_string(k) + " gäller JD " +
+                                           NumText(lineJD) + ", men Mars jämförs med den vid JD " + NumText(sampleJD) +
+                                           " (starten plus " + std::to_string(k) + " intervall på " +
+                                           NumText(s.outputInterval) + " dagar). Stämmer riktningen och intervallet?");
         return;
     }
 }

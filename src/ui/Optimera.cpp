@@ -4,6 +4,7 @@
 #include <array>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "run/RunIntegration.h"
@@ -16,6 +17,32 @@
 namespace {
 
 constexpr const char* kOptInit = "OptInit.txt";
+
+// The four scores, in the order of a factor's line, with the captions and
+// units the window shows them under.
+struct Score {
+    double FactorScores::*score;
+    std::string_view caption, name;
+};
+constexpr std::array<Score, 4> kScores{{
+    {&FactorScores::distanceSum, "Avståndssumma (km²)", "avståndssumman"},
+    {&FactorScores::longitudeSum, "Longitudsumma (grader²)", "longitudsumman"},
+    {&FactorScores::maxDistance, "Största avstånd (km)", "det största avståndet"},
+    {&FactorScores::maxLongitude, "Största longitudskillnad (grader)", "den största longitudskillnaden"},
+}};
+
+// A best factor at an end of the scanned range may have a better one
+// beyond it: say so, score by score.
+void ReportBestAtAnEnd(RunState& s, std::span<const FactorScores> scores) {
+    const std::array<std::size_t, 4> best = BestFactors(scores);
+    for (std::size_t k = 0; k < best.size(); ++k) {
+        if (scores.size() < 2 || (best[k] != 0 && best[k] != scores.size() - 1)) continue;
+        s.desk->ShowNotice("Optimera", "Bästa faktorn för " + std::string(kScores[k].name) + ", f = " +
+                                           NumText(scores[best[k]].factor) + ", ligger vid " +
+                                           (best[k] == 0 ? "början" : "slutet") +
+                                           " av det genomsökta intervallet: en bättre kan ligga utanför det.");
+    }
+}
 
 }  // namespace
 
@@ -35,22 +62,43 @@ std::string FactorLine(const FactorScores& f) {
            NumText(f.maxDistance) + "\t" + NumText(f.maxLongitude);
 }
 
-std::string BestChoiceLine(std::span<const FactorScores> scores) {
-    constexpr std::array<double FactorScores::*, 4> kScores{&FactorScores::distanceSum, &FactorScores::longitudeSum,
-                                                            &FactorScores::maxDistance, &FactorScores::maxLongitude};
-    std::string line = "Bästa val ";
+std::array<std::size_t, 4> BestFactors(std::span<const FactorScores> scores) {
+    std::array<std::size_t, 4> best{};
     for (std::size_t k = 0; k < kScores.size(); ++k) {
-        double best = 1e99;
-        double bestFactor = 0;
-        for (const FactorScores& f : scores)
-            if (f.*kScores[k] < best) {
-                best = f.*kScores[k];
-                bestFactor = f.factor;
+        double smallest = 1e99;
+        best[k] = scores.size();
+        for (std::size_t i = 0; i < scores.size(); ++i)
+            if (scores[i].*kScores[k].score < smallest) {
+                smallest = scores[i].*kScores[k].score;
+                best[k] = i;
             }
+    }
+    return best;
+}
+
+std::string BestChoiceLine(std::span<const FactorScores> scores) {
+    std::string line = "Bästa val ";
+    const std::array<std::size_t, 4> best = BestFactors(scores);
+    for (std::size_t k = 0; k < best.size(); ++k) {
         if (k > 0) line += '\t';
-        line += NumText(bestFactor);
+        line += NumText(best[k] < scores.size() ? scores[best[k]].factor : 0);
     }
     return line;
+}
+
+ScanReport MakeScanReport(std::span<const FactorScores> scores, bool complete) {
+    ScanReport report;
+    report.columns.push_back("f");
+    for (const Score& score : kScores) report.columns.push_back(std::string(score.caption));
+    for (const FactorScores& f : scores) {
+        std::vector<std::string> row{NumText(f.factor)};
+        for (const Score& score : kScores) row.push_back(NumText(f.*score.score));
+        report.rows.push_back(std::move(row));
+    }
+    if (complete)
+        for (const std::size_t b : BestFactors(scores))
+            report.best.push_back(b < scores.size() ? NumText(scores[b].factor) : std::string());
+    return report;
 }
 
 void Optimera(RunState& s) {
@@ -79,10 +127,9 @@ void Optimera(RunState& s) {
 
     CheckReferenceDates(s);
     if (s.långtidber)
-        s.desk->ShowMessage("Optimera",
-                            "Optimeringens körningar är försök och sparar inte PlanetPos.txt: en långtidskedja i "
-                            "datakatalogen fortsätter från den fil som fanns före optimeringen.",
-                            MessageIcon::Information);
+        s.desk->ShowNotice("Optimera",
+                           "Optimeringens körningar är försök och sparar inte PlanetPos.txt: en långtidskedja i "
+                           "datakatalogen fortsätter från den fil som fanns före optimeringen.");
     hooks.progress(0);
     const int threads = ScanThreads(s, factors.size());
     bool complete;
@@ -91,11 +138,9 @@ void Optimera(RunState& s) {
         complete = ScanOneAfterAnother(s, factors, intervalSteps, hooks);
     } else {
         if (const std::string leftOut = OutputsLeftOutSideBySide(s); !leftOut.empty())
-            s.desk->ShowMessage("Optimera",
-                                "Faktorerna körs samtidigt, " + std::to_string(threads) +
-                                    " åt gången, så de här utdata skrivs inte under optimeringen: " + leftOut +
-                                    ". Med en faktor åt gången (tav --batch --trådar 1) skrivs de.",
-                                MessageIcon::Information);
+            s.desk->ShowNotice("Optimera", "Faktorerna körs samtidigt, " + std::to_string(threads) +
+                                               " åt gången, så de här utdata skrivs inte under optimeringen: " +
+                                               leftOut + ". Med en faktor åt gången skrivs de.");
         complete = ScanSideBySide(s, factors, intervalSteps, threads, hooks);
     }
     s.loop.trialRun = false;
@@ -104,4 +149,6 @@ void Optimera(RunState& s) {
     s.loop.runFailed = s.loop.runFailed || s.appendFailed;
     s.desk->ShowScanProgress(0, 0, 1);
     ShowRunTime(s, start);
+    if (complete) ReportBestAtAnEnd(s, scores);
+    s.desk->ShowScanReport(MakeScanReport(scores, complete));
 }

@@ -4,6 +4,7 @@
 // "OptInit.txt".
 #pragma once
 
+#include <array>
 #include <span>
 #include <string>
 
@@ -26,6 +27,14 @@ std::string FactorLine(const FactorScores& scores);
 // difference, tab-separated. A tie goes to the first of the factors.
 std::string BestChoiceLine(std::span<const FactorScores> scores);
 
+// The factor of each of the four scores that has the smallest value, in the
+// order of BestChoiceLine; a tie goes to the first of the factors.
+std::array<std::size_t, 4> BestFactors(std::span<const FactorScores> scores);
+
+// The scan's table for the window (ScanReport): the factors' lines with
+// units in the captions, and the best factors when every factor was run.
+ScanReport MakeScanReport(std::span<const FactorScores> scores, bool complete);
+
 // Called by the start command after PrepareIntegrator, instead of the main
 // loop, with opt.reference read (a reference whose dates do not fit the run
 // is pointed out: CheckReferenceDates). The steps of one output interval are
@@ -40,6 +49,8 @@ std::string BestChoiceLine(std::span<const FactorScores> scores);
 // never write the snapshot of a long-term run, which a message says when
 // "Långtidsber." is ticked. The desk shows the scan's progress; "Körtid" its
 // wall time. A scan that stops or fails writes the lines of the factors it
-// finished, and no "Bästa val " line. Afterwards the run state is the
-// prepared one.
+// finished, and no "Bästa val " line. The desk is shown the scan's table
+// (MakeScanReport) and a notice for each score whose best factor lies at
+// an end of the scanned range. Afterwards the run state is the prepared
+// one: "Nästa" goes on from it.
 void Optimera(RunState& s);

@@ -28,10 +28,19 @@ void cmdStega_Click(RunState& s) {
     RunIntegration(s);
 }
 
-void txtPlanet_Change(RunState& s, std::string_view text) {
+bool txtPlanet_Change(RunState& s, std::string_view text) {
     const auto body = PlanetFieldBody(text);
-    if (!body) return;
+    if (!body || *body < kSun || *body > s.antp) {
+        for (const std::string_view box : {FieldName("txtRA"), FieldName("txtDekl"), FieldName("txtMag")})
+            s.desk->SetField(box, "");
+        if (text.find_first_not_of(' ') != std::string_view::npos) {
+            std::string notice(1, '"');
+            notice.append(text).append("\" är inget kroppsnummer: skriv ett heltal 1–");
+            s.desk->ShowNotice("Planet", notice + std::to_string(s.antp) + " (1 solen, 3 månen, 7 Mars).");
+        }
+        return false;
+    }
     ShowRaDec(s, *body);
-    // A body above antp has no distances, hence no magnitude.
-    s.desk->SetField(FieldName("txtMag"), *body > s.antp ? "" : FormatPattern(VisualMagnitude(s, *body), "#0.00"));
+    s.desk->SetField(FieldName("txtMag"), FormatPattern(VisualMagnitude(s, *body), "#0.00"));
+    return true;
 }

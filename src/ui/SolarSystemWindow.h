@@ -12,8 +12,11 @@
 // current state. Ignored while a run is in progress.
 void cmdStega_Click(RunState& s);
 
-// The body-number field has changed: when the text is a body number 0..20
-// (PlanetFieldBody), shows its apparent RA and Dec (txtRA, txtDekl) and its
-// visual magnitude with two decimals (txtMag; empty for a body above antp).
-// Any other text changes nothing.
-void txtPlanet_Change(RunState& s, std::string_view text);
+// The body-number field has been entered: when the text is the number of
+// an integrated body, 1..antp (PlanetFieldBody; the barycentre 0 has no
+// place), shows its apparent RA and
+// Dec (txtRA, txtDekl) and its visual magnitude with two decimals (txtMag),
+// and returns true. Otherwise empties the three boxes, so that no figures
+// of another body stay, says in a notice titled "Planet" why the text
+// names no body (an empty field says nothing) and returns false.
+bool txtPlanet_Change(RunState& s, std::string_view text);

@@ -178,14 +178,13 @@ void ReportEndNotReached(RunState& s, double endJD, const std::string& endText) 
     if (s.loop.runFailed || s.desk->StopRequested()) return;
     const double late = (s.epochJD + s.elapsedDays - endJD) * 86400;
     if (std::fabs(late) < 1) return;
-    s.desk->ShowMessage("Slutdatum",
+    s.desk->ShowNotice("Slutdatum",
                         "Slutdatum " + endText + " ligger inte ett helt antal steg (t = " +
                             NumText(std::fabs(s.stepSeconds)) + " s) från starten: körningen slutade " +
                             FormatDayOffset(s, s.elapsedDays, "YYYY-MM-DD HH:MI:SS", "CT") + " (CT), " +
                             (std::fabs(late) < 86400 ? NumText(RoundHalfEven(std::fabs(late), 3)) + " s "
                                                      : NumText(RoundHalfEven(std::fabs(late) / 86400, 3)) + " dygn ") +
-                            (late > 0 ? "efter" : "före") + " slutdatum.",
-                        MessageIcon::Information);
+                            (late > 0 ? "efter" : "före") + " slutdatum.");
 }
 
 // Outputs cannot start behind the loaded state: a start date before it in
@@ -197,16 +196,13 @@ void ReportStartDate(RunState& s, double refDay, double endJD, const DialogChoic
     const std::string beyond = direction > 0 ? "efter" : "före";
     if ((s.outputStartDay - refDay) * direction < 0) {
         s.outputStartDay = refDay;
-        s.desk->ShowMessage("Startdatum",
-                            d.txtStart + " ligger " + before + " körningens början " +
-                                FormatDayOffset(s, refDay, "YYYY-MM-DD HH:MI", "CT") +
-                                " (starttid i inställningsfilen): utdata skrivs från början.",
-                            MessageIcon::Information);
+        s.desk->ShowNotice("Startdatum", d.txtStart + " ligger " + before + " körningens början " +
+                                             FormatDayOffset(s, refDay, "YYYY-MM-DD HH:MI", "CT") +
+                                             " (starttid i inställningsfilen): utdata skrivs från början.");
     } else if ((s.outputStartDay - (endJD - s.epochJD)) * direction > 0) {
-        s.desk->ShowMessage("Startdatum",
-                            d.txtStart + " ligger " + beyond + " slutdatum " + d.txtSlut +
-                                ": körningen når aldrig startdatum och skriver inga koordinater eller händelser.",
-                            MessageIcon::Information);
+        s.desk->ShowNotice("Startdatum",
+                           d.txtStart + " ligger " + beyond + " slutdatum " + d.txtSlut +
+                               ": körningen når aldrig startdatum och skriver inga koordinater eller händelser.");
     }
 }
 
@@ -230,10 +226,9 @@ void ReportEarlierOutputs(RunState& s) {
     for (std::size_t k = 1; k < named; ++k) list += (k + 1 < names.size() ? ", " : " och ") + names[k];
     if (const std::size_t more = names.size() - named; more > 0)
         list += " och " + std::to_string(more) + (more == 1 ? " fil" : " filer") + " till";
-    s.desk->ShowMessage("Utfiler",
-                        "I " + ShownDirectory(dir) + " finns redan " + list +
-                            ": körningen lägger sina rader sist i de filer den skriver, och tömmer dem aldrig.",
-                        MessageIcon::Information);
+    s.desk->ShowNotice("Utfiler", "I " + ShownDirectory(dir) + " finns redan " + list +
+                                      ": körningen lägger sina rader sist i de filer den skriver, och tömmer dem "
+                                      "aldrig.");
 }
 
 // The "Synka UT-ET" pre-run: one step of 63.862 s with "YO6" moves the loaded state from the
@@ -316,7 +311,18 @@ std::optional<std::string> StartRefusal(const RunState& s, DialogChoices& d) {
     return std::nullopt;
 }
 
+// An empty "Slutdatum" stands for a date that may lie far behind the
+// start: say which, and where the run goes.
+void ReportEmptyEndDate(RunState& s, double refJD, double endJD) {
+    const double days = std::fabs(endJD - refJD);
+    s.desk->ShowNotice("Slutdatum", "Slutdatum är tomt och står för " + std::string(kDefaultEndDate) +
+                                        ": körningen går " + (endJD < refJD ? "bakåt" : "framåt") + " " +
+                                        NumText(RoundHalfEven(days, 1)) + " dygn från " +
+                                        FormatDayOffset(s, refJD - s.epochJD, "YYYY-MM-DD HH:MI", "CT") + ".");
+}
+
 StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<void()>& showSolarSystemWindow) {
+    const bool endDateEmpty = d.txtSlut.empty();
     if (const auto refusal = StartRefusal(s, d)) {
         Warn(s, *refusal);
         return StartResult::Refused;
@@ -351,6 +357,7 @@ StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<vo
     }
     if (const auto refusal = FixStepCount(s, *runSeconds)) return refuse(refusal);
     if (const auto refusal = IntervalRangeRefusal(s, endJD, d)) return refuse(refusal);
+    if (endDateEmpty) ReportEmptyEndDate(s, refJD, endJD);
     if (!s.långtidber) ReportStartDate(s, refDay, endJD, d);
 
     // A start-up that makes several steps in its first call (Gauss-Jackson:

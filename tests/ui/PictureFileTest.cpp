@@ -87,3 +87,26 @@ TEST(PictureFile, TheSvgDocumentHoldsTheCaptionTheLegendAndTheBar) {
         EXPECT_NE(svg.find(part), std::string::npos) << part;
     EXPECT_EQ(svg.find("<a>"), std::string::npos);
 }
+
+// The names go just right of their discs where there is room: none over
+// another name or another disc, none across the edge; a view about another
+// point than the Sun brings that point to the middle.
+TEST(PictureFile, NamesBesideTheDiscsWhereThereIsRoom) {
+    const std::vector<Disc> discs{{100, 100, 10, 0}, {150, 100, 2, 0}, {103, 108, 2, 0}, {195, 50, 2, 0}};
+    const std::vector<PictureLabel> labels = LabelDiscs(discs, {"Sol", "Jor", "Mån", "Mars"}, 200);
+    // The Moon's name would cover the Sun's, Mars's cross the edge.
+    ASSERT_EQ(labels.size(), 2u);
+    EXPECT_EQ(labels[0].text, "Sol");
+    EXPECT_DOUBLE_EQ(labels[0].x, 110 + kLabelFontSize / 4);
+    EXPECT_DOUBLE_EQ(labels[0].y, 100 + kLabelFontSize / 3);
+    EXPECT_EQ(labels[1].text, "Jor");
+
+    const RunState s = FourPlanets();
+    const std::vector<Disc> window = SolarSystemPicture(s);
+    const PictureFile aboutEarth = MakePictureFile(s, window, {20, window[1].centreX, window[1].centreY, 400, 30});
+    EXPECT_DOUBLE_EQ(aboutEarth.discs[1].centreX, 200);
+    EXPECT_DOUBLE_EQ(aboutEarth.discs[1].centreY, 200);
+    std::vector<std::string> named;
+    for (const PictureLabel& l : aboutEarth.labels) named.push_back(l.text);
+    EXPECT_EQ(named, (std::vector<std::string>{"Jor", "Mån", "Mer"}));  // the Sun lies beyond the edge
+}

@@ -47,10 +47,8 @@ TEST(txtPlanet_Change, PlacesAndMagnitudesOfTheBodyTyped) {
         const char* dec;
         const char* mag;
     } const cases[] = {
-        // Typing "12" shows body 1 first: the Sun, seen from 1 AU along x ...
+        // The Sun, seen from 1 AU along x.
         {"1", "12h00m00,00s", " 00°00'00,0\"", "0,00"},
-        // ... then body 12, above antp: no place, no magnitude.
-        {"12", "00h00m00,00s", " 00°00'00,0\"", ""},
         // Mars at opposition, 0.5 AU away and 1.5 AU from the Sun:
         // 5 log10(0.75) - 1.52 = -2.14.
         {"7", "00h00m00,00s", " 00°00'00,0\"", "-2,14"},
@@ -58,16 +56,30 @@ TEST(txtPlanet_Change, PlacesAndMagnitudesOfTheBodyTyped) {
         {"2", "00h00m00,00s", " 00°00'00,0\"", "0,00"},
     };
     for (const Case& c : cases) {
-        txtPlanet_Change(s, c.text);
+        EXPECT_TRUE(txtPlanet_Change(s, c.text));
         EXPECT_EQ(desk.fields["txtRA"], c.ra) << c.text;
         EXPECT_EQ(desk.fields["txtDekl"], c.dec) << c.text;
         EXPECT_EQ(desk.fields["txtMag"], c.mag) << c.text;
     }
+    EXPECT_TRUE(desk.messages.empty());
 
-    // Texts that are not a body number change nothing.
-    const auto before = desk.fields;
-    for (const char* text : {"", "abc", "21", "-1", "7,5e3"}) txtPlanet_Change(s, text);
-    EXPECT_EQ(desk.fields, before);
+    // A text that names no integrated body (the barycentre 0 and a body
+    // above antp have no place) leaves no figures of the body before, and
+    // says why; an empty field says nothing.
+    for (const char* text : {"abc", "12", "0", "21", "-1", "7,5e3", ""}) {
+        desk.messages.clear();
+        txtPlanet_Change(s, "7");
+        EXPECT_FALSE(txtPlanet_Change(s, text));
+        for (const char* box : {"txtRA", "txtDekl", "txtMag"}) EXPECT_EQ(desk.fields[box], "") << text << " " << box;
+        if (*text == '\0') {
+            EXPECT_TRUE(desk.messages.empty());
+            continue;
+        }
+        ASSERT_EQ(desk.messages.size(), 1u) << text;
+        EXPECT_EQ(desk.messages[0].title, "Planet");
+        EXPECT_EQ(desk.messages[0].text, "\"" + std::string(text) +
+                                             "\" är inget kroppsnummer: skriv ett heltal 1–7 (1 solen, 3 månen, 7 Mars).");
+    }
 }
 
 TEST(txtPlanet_Change, TheMoonIsTopocentricWhenASiteIsSet) {

@@ -129,9 +129,6 @@ int RunBatch(const std::vector<std::string>& args, PngWriter writePng) {
         }
         if (!ReadReferenceEphemeris(s, o.jämför)) return kInputRefused;
     }
-    if (d.txtSlut.empty())
-        std::cerr << "tav: ingen --slutdatum angavs; körningen slutar " << kDefaultEndDate
-                  << ", som när \"Slutdatum\" lämnas tomt i inställningsdialogen.\n";
     if (o.planet) desk.SetPlanetField(*o.planet);
     if (o.trådar) s.opt.threads = *o.trådar;
     const auto showWindow = [&s] { SizeSolarSystemPicture(s, kPictureSide); };

@@ -2,12 +2,12 @@
 #pragma once
 
 #include <chrono>
-#include <cstdint>
 #include <map>
 #include <string>
 #include <vector>
 
 #include "state/Desk.h"
+#include "ui/RunProgress.h"
 
 struct RunState;
 
@@ -54,9 +54,6 @@ private:
     std::vector<Disc> picture_;
     bool statusLine_ = false;  // standard error is a terminal
     bool statusShown_ = false;
-    std::chrono::steady_clock::time_point runStart_, lastStatus_;
-    std::int64_t runSteps_ = 0, stepsDone_ = 0;
-    std::string scan_;  // "Optimering 3/10" while a scan goes on, else empty
-    double scanShare_ = 0;
-    std::chrono::steady_clock::time_point scanStart_;
+    std::chrono::steady_clock::time_point lastStatus_;
+    RunProgress progress_;
 };

@@ -28,6 +28,9 @@ std::string SvgPicture(const PictureFile& p) {
                       "\" viewBox=\"0 0 " + size + " " + size + "\">\n"
                       "<rect width=\"100%\" height=\"100%\" fill=\"#ffffff\"/>\n";
     for (const Disc& d : p.discs) svg += Circle(d.centreX, d.centreY, d.radius, SvgColour(d.rgb));
+    svg += "<g font-family=\"sans-serif\" font-size=\"" + SvgNumber(kLabelFontSize) + "\" fill=\"#000000\">\n";
+    for (const PictureLabel& label : p.labels) svg += Text(label.x, label.y, label.text);
+    svg += "</g>\n";
 
     const PictureLayout l = LayOutPicture(p);
     svg += "<g font-family=\"sans-serif\" font-size=\"" + SvgNumber(kPictureFontSize) + "\" fill=\"#000000\">\n";

@@ -1,10 +1,14 @@
 #include "ui/qt/PicturePainting.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QFont>
+#include <QImageWriter>
 #include <QPen>
 
 #include <cmath>
 
+#include "ui/cli/SvgPicture.h"
 #include "ui/qt/PaintingApplication.h"
 #include "ui/qt/QtText.h"
 
@@ -26,18 +30,40 @@ QImage PictureImage(const std::vector<Disc>& discs, double side) {
     return image;
 }
 
-bool WritePngPicture(const std::vector<Disc>& discs, double side, const std::string& path) {
-    return PictureImage(discs, side).save(ToQString(path), "PNG");
+namespace {
+
+QFont PictureFont(double pixels) {
+    QFont font("sans-serif");
+    font.setPixelSize(static_cast<int>(pixels));
+    return font;
+}
+
+}  // namespace
+
+void PaintPictureBody(QPainter& painter, const PictureFile& p) {
+    PaintDiscs(painter, p.discs);
+    if (p.labels.empty()) return;
+    painter.save();
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    painter.setFont(PictureFont(kLabelFontSize));
+    painter.setPen(Qt::black);
+    for (const PictureLabel& label : p.labels) painter.drawText(QPointF(label.x, label.y), ToQString(label.text));
+    painter.restore();
 }
 
 QImage PictureFileImage(const PictureFile& p) {
-    QImage image = PictureImage(p.discs, p.side);
+    QImage image = PictureImage({}, p.side);
     QPainter painter(&image);
+    PaintPictureBody(painter, p);
+    PaintPictureNotes(painter, p);
+    return image;
+}
+
+void PaintPictureNotes(QPainter& painter, const PictureFile& p) {
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    QFont font("sans-serif");
-    font.setPixelSize(static_cast<int>(kPictureFontSize));
-    painter.setFont(font);
+    painter.setFont(PictureFont(kPictureFontSize));
     const PictureLayout l = LayOutPicture(p);
 
     painter.setPen(Qt::black);
@@ -59,7 +85,26 @@ QImage PictureFileImage(const PictureFile& p) {
     painter.drawLine(QPointF(l.barX, l.barY - kScaleTick), QPointF(l.barX, l.barY + kScaleTick));
     painter.drawLine(QPointF(end, l.barY - kScaleTick), QPointF(end, l.barY + kScaleTick));
     painter.drawText(QPointF(l.barX, l.barY - 2 * kScaleTick), ToQString(p.scaleText));
-    return image;
+    painter.restore();
+}
+
+std::optional<std::string> WritePictureFileAs(const PictureFile& picture, const std::string& path) {
+    const QString name = ToQString(path);
+    const QByteArray format = QFileInfo(name).suffix().toLower().toLatin1();
+    if (format == "svg") {
+        QFile file(name);
+        const std::string svg = SvgPicture(picture);
+        if (file.open(QIODevice::WriteOnly) &&
+            file.write(svg.data(), static_cast<qint64>(svg.size())) == static_cast<qint64>(svg.size()) &&
+            file.flush())
+            return std::nullopt;
+        return file.errorString().toStdString();
+    }
+    if (!QImageWriter::supportedImageFormats().contains(format))
+        return "bildformatet \"" + format.toStdString() + "\" går inte att skriva; välj .png, .svg eller .jpg";
+    QImageWriter writer(name, format);
+    if (writer.write(PictureFileImage(picture))) return std::nullopt;
+    return writer.errorString().toStdString();
 }
 
 bool WritePngPictureFile(const PictureFile& picture, const std::string& path) {

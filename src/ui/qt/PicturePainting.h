@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPainter>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,12 +20,20 @@ void PaintDiscs(QPainter& painter, const std::vector<Disc>& discs);
 // The picture on a white ground, side x side pixels (side rounded up).
 QImage PictureImage(const std::vector<Disc>& discs, double side);
 
-// Writes PictureImage as a PNG file; false when it cannot be written.
-bool WritePngPicture(const std::vector<Disc>& discs, double side, const std::string& path);
+// The picture's discs and the names beside them.
+void PaintPictureBody(QPainter& painter, const PictureFile& picture);
 
-// The picture file on a white ground: its discs, then its caption, legend
-// and scale bar where LayOutPicture puts them, as the SVG file has them.
+// The picture's caption, legend and scale bar where LayOutPicture puts
+// them, as the SVG file has them.
+void PaintPictureNotes(QPainter& painter, const PictureFile& picture);
+
+// The picture file on a white ground: its body, then its notes.
 QImage PictureFileImage(const PictureFile& picture);
+
+// Writes the picture file in the format its name's ending says: ".svg" as
+// SVG, any ending one of Qt's image writers knows (".png", ".jpg", ...) in
+// that format. What went wrong when it cannot, else nothing.
+std::optional<std::string> WritePictureFileAs(const PictureFile& picture, const std::string& path);
 
 // Writes PictureFileImage as a PNG file; false when it cannot be written.
 // Without a running application (the terminal front end) it makes one for

@@ -27,14 +27,31 @@ void QtDesk::SetWindow(frmTav* window) {
     window_ = window;
     fields_.clear();
     for (const frmTav::Field& f : window->Fields()) fields_.push_back({f.name, f.box, {}, true});
+    for (const auto& [title, text] : pendingNotices_) window->ShowNotice(ToQString(title), ToQString(text));
+    pendingNotices_.clear();
 }
 
 void QtDesk::ProcessEvents() {
+    progress_.StepDone();
     const auto now = std::chrono::steady_clock::now();
     if (now - lastEvents_ < kEventsEvery) return;
     lastEvents_ = now;
     ShowFields();
+    ShowProgress();
     QCoreApplication::processEvents();
+}
+
+void QtDesk::ShowProgress() {
+    if (window_ != nullptr) window_->ShowProgress(ToQString(progress_.Text(std::chrono::steady_clock::now())));
+}
+
+void QtDesk::ShowNotice(std::string_view title, std::string_view text) {
+    if (window_ == nullptr) {
+        pendingNotices_.emplace_back(title, text);
+        return;
+    }
+    ShowFields();
+    window_->ShowNotice(ToQString(title), ToQString(text));
 }
 
 void QtDesk::ShowMessage(std::string_view title, std::string_view text, MessageIcon icon) {
@@ -53,8 +70,12 @@ void QtDesk::SetBusy(bool busy) {
     if (busy) {
         QApplication::setOverrideCursor(Qt::BusyCursor);
         lastEvents_ = std::chrono::steady_clock::now();
+        progress_.RunStarted(lastEvents_);
     } else {
         ShowFields();
+        // The last figure of a run stays; a scan's line stays through the
+        // runs of its factors.
+        if (!progress_.Scanning()) ShowProgress();
         QApplication::restoreOverrideCursor();
     }
     if (window_ != nullptr) window_->SetRunning(busy);
@@ -82,9 +103,16 @@ void QtDesk::ShowFields() {
 }
 
 void QtDesk::DrawPicture(const std::vector<Disc>& discs) {
-    if (window_ != nullptr) window_->picTav->SetDiscs(discs);
+    if (window_ != nullptr) window_->ShowPicture(discs);
 }
 
-void QtDesk::ShowScanProgress(int factor, int factors, double) {
-    if (window_ != nullptr) window_->ShowScanProgress(factor, factors);
+void QtDesk::ShowScanProgress(int factor, int factors, double share) {
+    progress_.ScanAt(factor, factors, share, std::chrono::steady_clock::now());
+    if (window_ == nullptr) return;
+    window_->ShowScanProgress(factor, factors);
+    ShowProgress();
+}
+
+void QtDesk::ShowScanReport(const ScanReport& report) {
+    if (window_ != nullptr) window_->ShowScanReport(report);
 }

@@ -183,7 +183,9 @@ void frmVal::cmdStart_Click() {
     DialogChoices d = Choices();
     program_.Guarded([&] {
         // A refused start keeps the dialog open for correction.
-        ::cmdStart_Click(program_.State(), d, [this] { program_.ShowSolarSystemWindow(); });
+        if (::cmdStart_Click(program_.State(), d, [this] { program_.ShowSolarSystemWindow(); }) ==
+            StartResult::Refused)
+            program_.Desk().DropPendingNotices();
         ShowChoices(d);  // an empty "Slutdatum" now shows the date it stood for
     });
     program_.RunEnded();

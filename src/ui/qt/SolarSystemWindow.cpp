@@ -1,19 +1,21 @@
 #include "ui/qt/SolarSystemWindow.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QApplication>
-#include <QFontMetrics>
 #include <QDir>
-#include <QFileDialog>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QLabel>
+#include <QResizeEvent>
 
 #include "run/SolarSystemPicture.h"
 #include "state/WindowFields.h"
 #include "ui/SolarSystemWindow.h"
 #include "ui/qt/PicturePainting.h"
 #include "ui/qt/QtText.h"
+#include "ui/qt/SwedishFileDialog.h"
 #include "ui/qt/Twips.h"
 #include "ui/qt/WindowProgram.h"
 
@@ -22,7 +24,7 @@ namespace {
 // The window and its value boxes, in twips.
 constexpr double kWindowWidth = 14000, kWindowHeight = 11500;
 constexpr double kLabelLeft = 120, kBoxLeft = 1200, kBoxWidth = 1695, kBoxHeight = 285;
-constexpr double kButtonTop = 120, kButtonWidth = 975, kButtonHeight = 375;
+constexpr double kButtonTop = 120, kButtonWidth = 975, kButtonHeight = 375, kButtonGap = 225;
 // The picture: its frame, and how far the drawing box reaches beyond it.
 constexpr double kFrameLeft = 3000, kFrameTop = 720, kFrameMargin = 3800, kPictureBeyond = 10000;
 constexpr int kSmallChange = 10, kLargeChange = 100;
@@ -77,14 +79,20 @@ const FigureRow kFigureRows[] = {
 };
 
 constexpr double kPlanetTop = 6480, kRaDecTop = 6840;
+// The run's notices, under the column of figures.
+constexpr double kNotesTop = 8040, kNotesBoxTop = 8400, kNotesBottom = 10920, kNotesWidth = 2775;
+
+// The zoom's range, in steps from 1: up to 1000.
+constexpr int kMaxZoomStep = 3 * frmTav::kZoomStepsPerDecade;
+// A key press zooms as far as two notches of the wheel.
+constexpr int kKeyZoomSteps = 2;
 
 const QString kCaption = "Solsystemet";
 
 }  // namespace
 
-frmTav::frmTav(WindowProgram& program) : program_(program) {
+frmTav::frmTav(WindowProgram& program) : program_(program), nextCommandLeft_(3000) {
     setWindowTitle(kCaption);
-    resize(Tw(kWindowWidth), Tw(kWindowHeight));
     // The layout in twips was made for text of 8 points.
     QFont font = this->font();
     font.setPointSize(kFontPoints);
@@ -100,23 +108,36 @@ frmTav::frmTav(WindowProgram& program) : program_(program) {
     Label(ToQString(WindowFieldRow("txtPlanet").caption) + ":", kLabelLeft, kPlanetTop, kBoxLeft - kLabelLeft, true);
     txtPlanet = new QLineEdit(this);
     txtPlanet->setGeometry(Tw(kBoxLeft), Tw(kPlanetTop), Tw(375), Tw(kBoxHeight));
+    txtPlanet->setToolTip("Ett kroppsnummer (1 solen, 3 månen, 4 Jupiter …); Retur eller Tab visar dess plats och "
+                          "magnitud.");
     Label(ToQString(WindowFieldRow("txtMag").caption) + "  ", 1800, kPlanetTop, 2280 - 1800, false, Qt::AlignRight);
     txtMag = ValueBox(FieldName("txtMag"), 2280, kPlanetTop, 615, kWidestMagnitude);
     txtRA = ValueBox(FieldName("txtRA"), kLabelLeft, kRaDecTop, 1455, kWidestRa);
     txtDekl = ValueBox(FieldName("txtDekl"), 1680, kRaDecTop, 1215, kWidestDec);
 
-    cmdStega = new QPushButton("Nästa", this);
-    cmdStega->setGeometry(Tw(3000), Tw(kButtonTop), Tw(kButtonWidth), Tw(kButtonHeight));
-    cmdSlut = new QPushButton("Slut", this);
-    cmdSlut->setGeometry(Tw(4200), Tw(kButtonTop), Tw(kButtonWidth), Tw(kButtonHeight));
-    cmdSparaBild = new QPushButton("Spara bild…", this);
-    cmdSparaBild->setGeometry(Tw(5400), Tw(kButtonTop), Tw(1395), Tw(kButtonHeight));
+    Label("Meddelanden", kLabelLeft, kNotesTop, kNotesWidth, true);
+    txtMeddelanden = new QPlainTextEdit(this);
+    txtMeddelanden->setGeometry(Tw(kLabelLeft), Tw(kNotesBoxTop), Tw(kNotesWidth), Tw(kNotesBottom - kNotesBoxTop));
+    txtMeddelanden->setReadOnly(true);
+    txtMeddelanden->setPlaceholderText("Vad körningen säger utan att fråga.");
+
+    cmdStega = Command("Nästa", kButtonWidth);
+    cmdSlut = Command("Slut", kButtonWidth);
+    cmdSparaBild = Command("Spara bild…", 1395);
+    cmdHelaBilden = Command("Hela bilden", 1395);
     LayOutPicture();
+
+    statusBar = new QStatusBar(this);
+    statusBar->setSizeGripEnabled(false);
+    lblProgress = new QLabel(statusBar);
+    statusBar->addPermanentWidget(lblProgress);
+    resize(Tw(kWindowWidth), Tw(kWindowHeight) + statusBar->sizeHint().height());
 
     connect(cmdStega, &QPushButton::clicked, this, [this] { cmdStega_Click(); });
     connect(cmdSlut, &QPushButton::clicked, this, [this] { cmdSlut_Click(); });
     connect(cmdSparaBild, &QPushButton::clicked, this, [this] { cmdSparaBild_Click(); });
-    connect(txtPlanet, &QLineEdit::textChanged, this, [this](const QString& text) { txtPlanet_Change(text); });
+    connect(cmdHelaBilden, &QPushButton::clicked, this, [this] { ResetView(); });
+    connect(txtPlanet, &QLineEdit::editingFinished, this, [this] { txtPlanet_Change(); });
 }
 
 int frmTav::Tw(double twips) const { return TwipsToPixels(twips, logicalDpiY()); }
@@ -140,8 +161,26 @@ void frmTav::Label(const QString& caption, double left, double top, double width
     label->setFont(Fitting(font, caption, label->width() - Tw(kLabelGap)));
 }
 
+QPushButton* frmTav::Command(const QString& caption, double width) {
+    auto* button = new QPushButton(caption, this);
+    button->setGeometry(Tw(nextCommandLeft_), Tw(kButtonTop), Tw(width), Tw(kButtonHeight));
+    nextCommandLeft_ += width + kButtonGap;
+    return button;
+}
+
+QAction* frmTav::PictureAction(const QString& caption, const QKeySequence& shortcut, std::function<void()> act) {
+    auto* action = new QAction(caption, this);
+    action->setShortcut(shortcut);
+    action->setShortcutContext(Qt::WindowShortcut);
+    connect(action, &QAction::triggered, this, std::move(act));
+    picTav->addAction(action);
+    addAction(action);
+    return action;
+}
+
 // The picture frame pic1, square, right of the column; inside it the
-// drawing box picTav, larger than the frame, moved by the scroll bars.
+// drawing box picTav, larger than the frame, moved by the scroll bars, and
+// over the part of it in view the notes picNotes.
 void frmTav::LayOutPicture() {
     pic1 = new QFrame(this);
     pic1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -157,26 +196,103 @@ void frmTav::LayOutPicture() {
     const int barHeight = hscr1->sizeHint().height(), barWidth = vscr1->sizeHint().width();
     hscr1->setGeometry(0, innerHeight - barHeight, innerWidth - barWidth, barHeight);
     vscr1->setGeometry(innerWidth - barWidth, 0, barWidth, innerHeight - barHeight);
+    viewWidth_ = innerWidth - barWidth;
+    viewHeight_ = innerHeight - barHeight;
 
-    const int pictureSide = innerWidth - barHeight + Tw(kPictureBeyond);
-    picTav = new PictureBox(inner, [this] { cmdSparaBild_Click(); });
-    picTav->setGeometry(pictureSide / 2, pictureSide / 2, pictureSide, pictureSide);
+    pictureSide_ = innerWidth - barHeight + Tw(kPictureBeyond);
+    picTav = new PictureBox(inner, {.zoom = [this](int notches, QPointF at) { ZoomAbout(notches, at / Zoom()); },
+                                    .pan =
+                                        [this](QPoint by) {
+                                            hscr1->setValue(hscr1->value() - by.x());
+                                            vscr1->setValue(vscr1->value() - by.y());
+                                        }});
+    picTav->setToolTip("Hjulet förstorar kring markören, + och − kring solen, 0 visar hela bilden; dra för att "
+                       "flytta bilden.");
     picTav->lower();
+    picNotes = new PictureNotes(inner);
+    picNotes->setGeometry(0, 0, viewWidth_, viewHeight_);
 
-    // Each bar runs from one edge of the drawing box to the other across
-    // the part of the frame the bars leave visible.
-    hscr1->setRange(0, pictureSide - (innerWidth - barWidth));
-    vscr1->setRange(0, pictureSide - (innerHeight - barHeight));
+    PictureAction("Förstora", QKeySequence(Qt::Key_Plus), [this] { ZoomAboutSun(kKeyZoomSteps); });
+    PictureAction("Förminska", QKeySequence(Qt::Key_Minus), [this] { ZoomAboutSun(-kKeyZoomSteps); });
+    PictureAction("Hela bilden", QKeySequence(Qt::Key_0), [this] { ResetView(); });
+    auto* separator = new QAction(this);
+    separator->setSeparator(true);
+    picTav->addAction(separator);
+    PictureAction("Spara bild…", QKeySequence::Save, [this] { cmdSparaBild_Click(); });
+
     for (QScrollBar* bar : {hscr1, vscr1}) {
         bar->setSingleStep(kSmallChange);
         bar->setPageStep(kLargeChange);
     }
     connect(hscr1, &QScrollBar::valueChanged, this, [this](int value) { hscr1_Change(value); });
     connect(vscr1, &QScrollBar::valueChanged, this, [this](int value) { vscr1_Change(value); });
-    hscr1->setValue(hscr1->maximum() / 2);
-    vscr1->setValue(vscr1->maximum() / 2);
 
-    SizeSolarSystemPicture(program_.State(), pictureSide);
+    SizeSolarSystemPicture(program_.State(), pictureSide_);
+    ResetView();
+}
+
+double frmTav::Zoom() const { return std::pow(10.0, static_cast<double>(zoomStep_) / kZoomStepsPerDecade); }
+
+void frmTav::ZoomAbout(int steps, QPointF point) {
+    const double before = Zoom();
+    zoomStep_ = std::clamp(zoomStep_ + steps, 0, kMaxZoomStep);
+    const double kept = before / Zoom();
+    viewX_ = point.x() - kept * (point.x() - viewX_);
+    viewY_ = point.y() - kept * (point.y() - viewY_);
+    ApplyView();
+}
+
+void frmTav::ZoomAboutSun(int steps) { ZoomAbout(steps, QPointF(pictureSide_ / 2.0, pictureSide_ / 2.0)); }
+
+void frmTav::ResetView() {
+    zoomStep_ = 0;
+    viewX_ = viewY_ = pictureSide_ / 2.0;
+    ApplyView();
+}
+
+// Each bar runs from one edge of the drawing box to the other across the
+// part of the frame the bars leave visible; at zoom 1 and the Sun in the
+// middle both stand at half their maximum.
+void frmTav::ApplyView() {
+    const double zoom = Zoom();
+    const int side = static_cast<int>(std::lround(zoom * pictureSide_));
+    settingView_ = true;
+    picTav->resize(side, side);
+    hscr1->setRange(0, side - viewWidth_);
+    vscr1->setRange(0, side - viewHeight_);
+    const auto barValue = [zoom](double centre, int view) {
+        return static_cast<int>(std::floor(zoom * centre - view / 2.0));
+    };
+    hscr1->setValue(barValue(viewX_, viewWidth_));
+    vscr1->setValue(barValue(viewY_, viewHeight_));
+    picTav->move(-hscr1->value(), -vscr1->value());
+    settingView_ = false;
+    // A view beyond the picture's edge stops at it.
+    if (hscr1->value() != barValue(viewX_, viewWidth_)) viewX_ = (hscr1->value() + viewWidth_ / 2.0) / zoom;
+    if (vscr1->value() != barValue(viewY_, viewHeight_)) viewY_ = (vscr1->value() + viewHeight_ / 2.0) / zoom;
+    RefreshPicture();
+}
+
+void frmTav::ShowPicture(const std::vector<Disc>& discs) {
+    picTav->SetDiscs(discs);
+    pictureDay_ = program_.State().elapsedDays;
+    RefreshPicture();
+}
+
+void frmTav::RefreshPicture() {
+    const double zoom = Zoom(), centre = pictureSide_ / 2.0;
+    picTav->SetPicture(MakePictureFile(program_.State(), picTav->Discs(),
+                                       {zoom, centre, centre, zoom * pictureSide_, pictureDay_}));
+    RefreshNotes();
+}
+
+void frmTav::RefreshNotes() {
+    picNotes->SetPicture(MakePictureFile(program_.State(), picTav->Discs(),
+                                         {Zoom(), viewX_, viewY_, static_cast<double>(viewWidth_), pictureDay_}));
+}
+
+PictureView frmTav::SavedView() const {
+    return {Zoom(), viewX_, viewY_, static_cast<double>(pictureSide_), pictureDay_};
 }
 
 void frmTav::SetRunning(bool running) { cmdStega->setEnabled(!running); }
@@ -185,19 +301,34 @@ void frmTav::ShowScanProgress(int factor, int factors) {
     setWindowTitle(factors == 0 ? kCaption : QString("%1 – Optimering %2/%3").arg(kCaption).arg(factor).arg(factors));
 }
 
+void frmTav::ShowScanReport(const ScanReport& report) {
+    if (frmOptimering == nullptr) frmOptimering = new ScanReportDialog(this);
+    frmOptimering->ShowReport(report);
+    ShowNotice("Optimera", "\"Nästa\" kör vidare från det nyss förberedda begynnelsetillståndet, utan någon av "
+                           "faktorerna.");
+}
+
+void frmTav::ShowProgress(const QString& text) { lblProgress->setText(text); }
+
+void frmTav::ShowNotice(const QString& title, const QString& text) {
+    const QString line = title.isEmpty() ? text : title + ": " + text;
+    statusBar->showMessage(line);
+    txtMeddelanden->appendPlainText(line);
+}
+
 bool frmTav::SavePicture(const QString& path) {
-    if (WritePngPicture(picTav->Discs(), picTav->width(), path.toStdString())) return true;
-    program_.Desk().ShowMessage("Spara bild", "Kan inte skriva bilden till " + path.toStdString(),
+    const PictureFile picture = MakePictureFile(program_.State(), picTav->Discs(), SavedView());
+    const auto failure = WritePictureFileAs(picture, path.toStdString());
+    if (!failure) return true;
+    program_.Desk().ShowMessage("Spara bild", "Kan inte skriva bilden till " + path.toStdString() + ": " + *failure,
                                 MessageIcon::Critical);
     return false;
 }
 
 void frmTav::cmdSparaBild_Click() {
     const QString start = QDir(ToQString(program_.State().datapath)).filePath("solsystemet.png");
-    QString path = QFileDialog::getSaveFileName(this, "Spara bild", start, "PNG-bild (*.png)");
-    if (path.isEmpty()) return;
-    if (QFileInfo(path).suffix().isEmpty()) path += ".png";
-    SavePicture(path);
+    const QString path = AskPictureFileName(this, start);
+    if (!path.isEmpty()) SavePicture(path);
 }
 
 void frmTav::cmdStega_Click() {
@@ -212,23 +343,34 @@ void frmTav::closeEvent(QCloseEvent* event) {
     Form_Unload();
 }
 
-void frmTav::Form_Unload() { program_.RequestEnd(); }
-
-void frmTav::hscr1_Change(int value) { picTav->move(-value, picTav->y()); }
-
-void frmTav::vscr1_Change(int value) { picTav->move(picTav->x(), -value); }
-
-void frmTav::txtPlanet_Change(const QString& text) {
-    const std::string typed = text.toStdString();
-    program_.Desk().SetPlanetFieldText(typed);
-    program_.Guarded([&] { ::txtPlanet_Change(program_.State(), typed); });
+void frmTav::resizeEvent(QResizeEvent* event) {
+    const int height = statusBar->sizeHint().height();
+    statusBar->setGeometry(0, event->size().height() - height, event->size().width(), height);
 }
 
-void frmTav::wheelEvent(QWheelEvent* event) {
-    if (!pic1->geometry().contains(event->position().toPoint())) {
-        QWidget::wheelEvent(event);
-        return;
-    }
-    const bool sideways = (event->modifiers() & Qt::ShiftModifier) || event->angleDelta().x() != 0;
-    QCoreApplication::sendEvent(sideways ? hscr1 : vscr1, event);
+void frmTav::Form_Unload() { program_.RequestEnd(); }
+
+void frmTav::hscr1_Change(int value) {
+    picTav->move(-value, picTav->y());
+    if (settingView_) return;
+    viewX_ = (value + viewWidth_ / 2.0) / Zoom();
+    RefreshNotes();
+}
+
+void frmTav::vscr1_Change(int value) {
+    picTav->move(picTav->x(), -value);
+    if (settingView_) return;
+    viewY_ = (value + viewHeight_ / 2.0) / Zoom();
+    RefreshNotes();
+}
+
+// The number is taken when the entry is complete (Return, or leaving the
+// field), not at each keystroke: "12" is body 12, never body 1 first.
+void frmTav::txtPlanet_Change() {
+    const std::string typed = txtPlanet->text().toStdString();
+    program_.Guarded([&] {
+        const bool shown = ::txtPlanet_Change(program_.State(), typed);
+        // The loop keeps the place of a body it shows current, and of no other.
+        program_.Desk().SetPlanetFieldText(shown ? typed : std::string());
+    });
 }

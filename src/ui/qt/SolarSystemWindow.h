@@ -1,23 +1,35 @@
 // frmTav, the solar-system window "Solsystemet": the column of labelled
 // figures that the main loop fills, the body-number field with its place
-// and magnitude, the scrollable picture, and the commands "Nästa", "Slut"
-// and "Spara bild…". Laid out in twips as the program always was (15 twips
-// a pixel at 96 dpi, scaled with the screen's logical dpi).
+// and magnitude, the scrollable picture, the commands "Nästa", "Slut",
+// "Spara bild…" and "Hela bilden", the notes the run gives, and a status
+// bar with the run's progress. Laid out in twips as the program always was
+// (15 twips a pixel at 96 dpi, scaled with the screen's logical dpi).
+//
+// The picture can be zoomed (the wheel about the cursor; "+", "-" and "0"
+// about the Sun) and panned (dragging it, or the scroll bars, whose range
+// is the zoomed picture's). Over the view lie its caption, legend and scale
+// bar, which "Spara bild…" writes with it.
 #pragma once
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QString>
-#include <QWheelEvent>
 #include <QWidget>
 
 #include <string_view>
 #include <vector>
 
+#include "ui/PictureFile.h"
 #include "ui/qt/PictureBox.h"
+#include "ui/qt/PictureNotes.h"
+#include "ui/qt/ScanReportDialog.h"
 
 class WindowProgram;
 
@@ -41,25 +53,57 @@ public:
     // The optimisation's scan at factor `factor` of `factors`, in the title
     // ("Solsystemet – Optimering 3/10"); `factors` 0 when it has ended.
     void ShowScanProgress(int factor, int factors);
+    // The run's progress in the status bar; empty clears it.
+    void ShowProgress(const QString& text);
+    // A notice of the run: in the status bar, and kept in the notes.
+    void ShowNotice(const QString& title, const QString& text);
 
-    // Writes the picture as a PNG file; false (after a message) when it
-    // cannot be written.
+    // The optimisation's outcome, in the dialog "Optimering" (not modal).
+    void ShowScanReport(const ScanReport& report);
+
+    // The picture at the end of a run (RitaPlanet's display list).
+    void ShowPicture(const std::vector<Disc>& discs);
+
+    // The view: its zoom (1 shows the whole picture), which grows tenfold
+    // in kZoomStepsPerDecade steps, each a notch of the wheel.
+    static constexpr int kZoomStepsPerDecade = 8;
+    double Zoom() const;
+    // Zooms by `steps` steps (negative: smaller) about a point of the
+    // unmagnified picture, which stays where it is in the view; the zoom
+    // stays within 1 and 1000.
+    void ZoomAbout(int steps, QPointF point);
+    // The same about the Sun.
+    void ZoomAboutSun(int steps);
+    // "Hela bilden": zoom 1, the Sun in the middle.
+    void ResetView();
+    // The picture of the view as a file gets it: the window's picture
+    // magnified as the view is, about the point in the middle of the view,
+    // as large as the drawing box at zoom 1 (about the Sun, what the
+    // terminal's "--bild" writes for the same "--bild-zoom").
+    PictureView SavedView() const;
+
+    // Writes the picture of the view in the format its name's ending says
+    // (PNG, SVG, JPEG, ...); false (after a message) when it cannot.
     bool SavePicture(const QString& path);
 
     // The controls, named as the window's code always named them.
     QLineEdit *txtTid, *txtR, *txtV, *txtRMed, *txtOT, *txtOTsen;
     QLineEdit *txtRm, *txtVm, *txtRmMed, *txtOTmSid, *txtOTmSidSen, *txtOTmSyn, *txtOTmSynSen, *txtFullm, *txtNym;
     QLineEdit *txtPlanet, *txtMag, *txtRA, *txtDekl, *txtE, *txtTimer;
-    QPushButton *cmdStega, *cmdSlut, *cmdSparaBild;
+    QPushButton *cmdStega, *cmdSlut, *cmdSparaBild, *cmdHelaBilden;
     QFrame* pic1;
     PictureBox* picTav;
+    PictureNotes* picNotes;
     QScrollBar *hscr1, *vscr1;
+    QPlainTextEdit* txtMeddelanden;  // the run's notices
+    QStatusBar* statusBar;
+    QLabel* lblProgress;  // the run's progress, at the right of the status bar
+    ScanReportDialog* frmOptimering = nullptr;  // made by the first optimisation's end
 
 protected:
     // Closing the window: Form_Unload.
     void closeEvent(QCloseEvent* event) override;
-    // The wheel over the picture scrolls it.
-    void wheelEvent(QWheelEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
     // Ends the program, closing both windows; during a run, once the run
@@ -70,7 +114,7 @@ private:
     void cmdSparaBild_Click();
     void hscr1_Change(int value);
     void vscr1_Change(int value);
-    void txtPlanet_Change(const QString& text);
+    void txtPlanet_Change();
 
     // Pixels of a length in twips on this window's screen.
     int Tw(double twips) const;
@@ -78,8 +122,29 @@ private:
     QLineEdit* ValueBox(std::string_view name, double left, double top, double width, const QString& widest);
     void Label(const QString& caption, double left, double top, double width, bool bold = false,
                Qt::Alignment align = Qt::AlignLeft);
+    // A command of the row above the picture, right of the ones before it.
+    QPushButton* Command(const QString& caption, double width);
+    // An action of the picture's context menu (and, with a shortcut, of
+    // the window).
+    QAction* PictureAction(const QString& caption, const QKeySequence& shortcut, std::function<void()> act);
     void LayOutPicture();
+
+    // Sizes the drawing box and sets the scroll bars for the view, then
+    // paints it.
+    void ApplyView();
+    // What the box and the notes paint, from the display list and the view.
+    void RefreshPicture();
+    void RefreshNotes();
 
     WindowProgram& program_;
     std::vector<Field> fields_;
+    double nextCommandLeft_;  // twips
+    // The view: zoom step, the unmagnified picture's point in the middle of
+    // the view, the model time of the picture.
+    int zoomStep_ = 0;
+    double viewX_ = 0, viewY_ = 0;
+    double pictureDay_ = 0;
+    int pictureSide_ = 0;        // the drawing box's side at zoom 1
+    int viewWidth_ = 0, viewHeight_ = 0;  // the part of the frame the scroll bars leave
+    bool settingView_ = false;   // the scroll bars are being set for the view, not moved by the user
 };

@@ -50,7 +50,7 @@ void StartUpMessages(QtMsgType type, const QMessageLogContext& context, const QS
 }  // namespace
 
 WindowProgram::WindowProgram(const std::string& settingsPath)
-    : state_(std::make_unique<RunState>()), dialog_(std::make_unique<frmVal>(*this)) {
+    : state_(std::make_unique<RunState>()), desk_(*state_), dialog_(std::make_unique<frmVal>(*this)) {
     state_->desk = &desk_;
     state_->outputFiles = &files_;
     desk_.SetDialog(dialog_.get());

@@ -98,13 +98,15 @@ TEST(BatchRun, EndDateBeforeTheStartRunsBackwards) {
 
 // Regression: without --slutdatum the run went to the dialog's 2001-01-01,
 // six years behind the epoch, without a word. It still does (one-day steps
-// here), and says so on standard error.
+// here), and says so on standard error, as the window does in its notes.
 TEST(BatchRun, AMissingEndDateIsNamedWithTheDateItStandsFor) {
     DefaultDataCopy dir({"antp=3", "t=86400"});
     const TavResult r = RunTav(dir.path(), {"--batch", "--koordinater=nej"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("--slutdatum"), std::string::npos) << r.err;
-    EXPECT_NE(r.err.find("2001-01-01"), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("tav: Slutdatum: Slutdatum är tomt och står för 2001-01-01: körningen går bakåt 2069 dygn "
+                         "från 2006-09-01 00:00.\n"),
+              std::string::npos)
+        << r.err;
     EXPECT_NE(r.out.find("Tid: 2001-01-01 00:00"), std::string::npos) << r.out;
 }
 

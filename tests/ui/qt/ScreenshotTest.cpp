@@ -1,7 +1,10 @@
-// Both windows on a real X display (the test command runs this under Xvfb
-// when it is installed): the dialog as it opens, then the solar-system
-// window after a month's run started from it, grabbed from the screen and
-// written as PNG files to screenshots/ in the build tree.
+// The windows on a real X display (the test command runs this under Xvfb
+// when it is installed), grabbed from the screen and written as PNG files
+// to screenshots/ in the build tree: the dialog as it opens; the
+// solar-system window after a year's run started from it; the same zoomed
+// ten times about the Sun; the picture "Spara bild…" writes of that view
+// beside the one "tav --batch --bild-zoom 10" writes; the window and the
+// dialog "Optimering" after an optimisation.
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
@@ -9,7 +12,9 @@
 
 #include <gtest/gtest.h>
 
+#include "OptimisationWindow.h"
 #include "WindowTestSupport.h"
+#include "ui/cli/TavProcess.h"
 
 namespace {
 
@@ -18,23 +23,47 @@ QImage GrabFromScreen(QWidget& w) {
     return w.screen()->grabWindow(w.winId()).toImage();
 }
 
+// Runs the test only on a real display, with the folder for the pictures.
+#define REQUIRE_SCREEN()                                                                               \
+    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a real X display (Xvfb)"; \
+    ASSERT_TRUE(QDir().mkpath(TAV_SCREENSHOT_DIR))
+
 }  // namespace
 
-TEST(Screenshots, DialogAndSolarSystemWindowAfterARun) {
-    if (QGuiApplication::platformName() != "xcb") GTEST_SKIP() << "needs a real X display (Xvfb)";
-    ASSERT_TRUE(QDir().mkpath(TAV_SCREENSHOT_DIR));
+TEST(Screenshots, DialogAndSolarSystemWindowAfterAYearZoomedAndSaved) {
+    REQUIRE_SCREEN();
     WindowedProgram p;
     frmVal& d = p.dialog();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
-    const QImage dialog = GrabFromScreen(d);
-    ASSERT_TRUE(dialog.save(TAV_SCREENSHOT_DIR "/installningar.png"));
+    ASSERT_TRUE(GrabFromScreen(d).save(TAV_SCREENSHOT_DIR "/installningar.png"));
 
-    d.txtSlut->setText("2006-10-01");
+    d.txtSlut->setText("2007-09-01");
     QTest::mouseClick(d.cmdStart, Qt::LeftButton);
     frmTav& w = p.window();
     QTest::keyClicks(w.txtPlanet, "7");
+    QTest::keyClick(w.txtPlanet, Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    const QImage window = GrabFromScreen(w);
-    ASSERT_TRUE(window.save(TAV_SCREENSHOT_DIR "/solsystemet.png"));
-    EXPECT_EQ(w.txtTid->text(), "2006-10-01 00:00");
+    ASSERT_TRUE(GrabFromScreen(w).save(TAV_SCREENSHOT_DIR "/solsystemet.png"));
+    EXPECT_EQ(w.txtTid->text(), "2007-09-01 00:00");
+
+    w.ZoomAboutSun(frmTav::kZoomStepsPerDecade);
+    ASSERT_TRUE(GrabFromScreen(w).save(TAV_SCREENSHOT_DIR "/solsystemet-zoom10.png"));
+    ASSERT_TRUE(w.SavePicture(TAV_SCREENSHOT_DIR "/spara-bild-zoom10.png"));
+
+    // The terminal's picture of the same run, ten times about the Sun.
+    DefaultDataCopy terminal;
+    const TavResult r = RunTav(terminal.path(), {"--batch", "--slutdatum", "2007-09-01", "--bild",
+                                                 TAV_SCREENSHOT_DIR "/bild-zoom10.png", "--bild-zoom", "10"});
+    EXPECT_EQ(r.status, 0) << r.err;
+}
+
+TEST(Screenshots, TheOptimisationsResult) {
+    REQUIRE_SCREEN();
+    OptimisationWindow o;
+    o.Start();
+    frmTav& w = o.p.window();
+    ASSERT_NE(w.frmOptimering, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(w.frmOptimering));
+    ASSERT_TRUE(GrabFromScreen(w).save(TAV_SCREENSHOT_DIR "/solsystemet-optimering.png"));
+    ASSERT_TRUE(GrabFromScreen(*w.frmOptimering).save(TAV_SCREENSHOT_DIR "/optimering.png"));
 }

@@ -4,11 +4,14 @@
 // a ten-year run.
 #include <QApplication>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
+#include <QWheelEvent>
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
 #include <csignal>
 #include <filesystem>
 #include <set>
@@ -19,6 +22,8 @@
 #include "astro/RaDecText.h"
 #include "support/TabFields.h"
 #include "text/NumberText.h"
+#include "ui/PictureFile.h"
+#include "ui/qt/PicturePainting.h"
 #include "ui/qt/Twips.h"
 
 namespace fs = std::filesystem;
@@ -88,7 +93,9 @@ TEST(frmTav, LaidOutInTwipsWithEveryCaption) {
     for (const Place& at : places)
         EXPECT_EQ(at.widget->geometry(), QRect(Tw(at.left), Tw(at.top), Tw(at.width), Tw(at.height)))
             << at.widget->objectName().toStdString() << " at twips " << at.left << ", " << at.top;
-    EXPECT_EQ(w.size(), QSize(Tw(14000), Tw(11500)));
+    // The status bar below the Part's window.
+    EXPECT_EQ(w.size(), QSize(Tw(14000), Tw(11500) + w.statusBar->height()));
+    EXPECT_EQ(w.statusBar->geometry().top(), Tw(11500));
 
     // The drawing box: square, the frame's inner width less a scroll bar
     // and 10000 twips more; centred in the view by its scroll bars, which
@@ -142,7 +149,10 @@ TEST(frmTav, TypingABodyNumberShowsItsPlaceAndMagnitude) {
     WindowedProgram p;
     StartDaily(p, "2006-09-02");
     frmTav& w = p.window();
+    // The number is taken when the entry is complete, not at "1".
     QTest::keyClicks(w.txtPlanet, "12");
+    EXPECT_TRUE(w.txtRA->text().isEmpty());
+    QTest::keyClick(w.txtPlanet, Qt::Key_Return);
     double ra = 0, dec = 0;
     ApparentRaDec(p.state(), 12, p.state().elapsedDays, ra, dec);
     EXPECT_EQ(w.txtRA->text().toStdString(), FormatRa(ra));
@@ -154,6 +164,21 @@ TEST(frmTav, TypingABodyNumberShowsItsPlaceAndMagnitude) {
     QTest::mouseClick(w.cmdStega, Qt::LeftButton);
     ApparentRaDec(p.state(), 12, p.state().elapsedDays, ra, dec);
     EXPECT_EQ(w.txtRA->text().toStdString(), FormatRa(ra));
+
+    // A text that names no body leaves no figures of the one before and
+    // says so in the status bar, also after the next run.
+    for (const char* typed : {"99", "x"}) {
+        w.txtPlanet->setFocus();
+        w.txtPlanet->selectAll();
+        QTest::keyClicks(w.txtPlanet, typed);
+        QTest::keyClick(w.txtPlanet, Qt::Key_Return);
+        for (QLineEdit* box : {w.txtRA, w.txtDekl, w.txtMag}) EXPECT_TRUE(box->text().isEmpty()) << typed;
+        EXPECT_EQ(w.statusBar->currentMessage().toStdString(),
+                  "Planet: \"" + std::string(typed) +
+                      "\" är inget kroppsnummer: skriv ett heltal 1–14 (1 solen, 3 månen, 7 Mars).");
+    }
+    QTest::mouseClick(w.cmdStega, Qt::LeftButton);
+    EXPECT_TRUE(w.txtRA->text().isEmpty());
 }
 
 TEST(frmTav, NastaContinuesTheRunAsOneLongerRunWouldHaveGoneOn) {
@@ -233,19 +258,108 @@ TEST(frmTav, SlutOrClosingDuringARunStopsItAfterAStepAndEnds) {
     }
 }
 
-TEST(frmTav, SparaBildWritesThePictureAsPng) {
+// The picture zoomed and panned: the wheel about the cursor, the keys
+// about the Sun, dragging; the scroll bars follow the view; "Hela bilden"
+// brings back the Part's view.
+TEST(frmTav, ZoomAndPanChangeTheViewAndTheScrollBarsFollowIt) {
     WindowedProgram p;
     StartDaily(p, "2006-09-02");
     frmTav& w = p.window();
-    const fs::path file = p.dir.path() / "bild.png";
-    ASSERT_TRUE(w.SavePicture(QString::fromStdString(file.string())));
-    const QImage saved(QString::fromStdString(file.string()), "PNG");
+    const int side = w.picTav->width(), view = w.hscr1->maximum() == 0 ? side : side - w.hscr1->maximum();
+    const std::vector<Disc> discs = w.picTav->Discs();
+    const auto onScreen = [&](const Disc& d) {  // where a disc is drawn in the view
+        return QPointF(w.picTav->x(), w.picTav->y()) + QPointF(d.centreX, d.centreY) * w.Zoom();
+    };
+    const QPointF sun = onScreen(discs[0]);
+
+    // "+" twice about the Sun, each key two of the wheel's steps: 10^(4/8);
+    // the Sun stays where it was.
+    w.picTav->setFocus();
+    QTest::keyClick(w.picTav, Qt::Key_Plus);
+    QTest::keyClick(w.picTav, Qt::Key_Plus);
+    EXPECT_DOUBLE_EQ(w.Zoom(), std::pow(10.0, 0.5));
+    EXPECT_NEAR(onScreen(discs[0]).x(), sun.x(), 1);
+    EXPECT_NEAR(onScreen(discs[0]).y(), sun.y(), 1);
+    EXPECT_EQ(w.picTav->width(), std::lround(std::pow(10.0, 0.5) * side));
+    EXPECT_EQ(w.hscr1->maximum(), w.picTav->width() - view);
+    EXPECT_EQ(w.hscr1->value(), -w.picTav->x());
+    EXPECT_EQ(w.vscr1->value(), -w.picTav->y());
+
+    // The wheel over the Earth zooms about it: the Earth stays under the cursor.
+    const QPointF earth = onScreen(discs[1]);
+    const QPointF at = earth - QPointF(w.picTav->x(), w.picTav->y());
+    QWheelEvent wheel(at, w.picTav->mapToGlobal(at), QPoint(), QPoint(0, 120), Qt::NoButton, Qt::NoModifier,
+                      Qt::NoScrollPhase, false);
+    QApplication::sendEvent(w.picTav, &wheel);
+    EXPECT_DOUBLE_EQ(w.Zoom(), std::pow(10.0, 5.0 / 8));
+    EXPECT_NEAR(onScreen(discs[1]).x(), earth.x(), 1.5);
+    EXPECT_NEAR(onScreen(discs[1]).y(), earth.y(), 1.5);
+    const QPointF before = onScreen(discs[1]);
+
+    // Dragging moves the picture with the mouse, and the bars with it.
+    const int barX = w.hscr1->value(), barY = w.vscr1->value();
+    QTest::mousePress(w.picTav, Qt::LeftButton, {}, QPoint(100, 100));
+    QMouseEvent move(QEvent::MouseMove, QPointF(140, 130), w.picTav->mapToGlobal(QPointF(140, 130)), Qt::NoButton,
+                     Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w.picTav, &move);
+    QTest::mouseRelease(w.picTav, Qt::LeftButton, {}, QPoint(140, 130));
+    EXPECT_EQ(w.hscr1->value(), barX - 40);
+    EXPECT_EQ(w.vscr1->value(), barY - 30);
+    EXPECT_NEAR(onScreen(discs[1]).x(), before.x() + 40, 1e-9);
+
+    // The notes over the view are those of the view's picture: its caption
+    // says the zoom.
+    EXPECT_NE(w.picNotes->Picture().caption.find("förstorat"), std::string::npos);
+    EXPECT_FALSE(w.picTav->Picture().labels.empty());
+
+    QTest::mouseClick(w.cmdHelaBilden, Qt::LeftButton);
+    EXPECT_EQ(w.Zoom(), 1);
+    EXPECT_EQ(w.picTav->size(), QSize(side, side));
+    EXPECT_EQ(w.hscr1->value(), w.hscr1->maximum() / 2);
+    EXPECT_EQ(onScreen(discs[0]), sun);
+}
+
+// "Spara bild…" writes the view in the format its name says: about the
+// Sun, what the terminal's picture file is for the same zoom.
+TEST(frmTav, SparaBildWritesTheViewInTheFormatItsNameSays) {
+    WindowedProgram p;
+    StartDaily(p, "2006-09-02");
+    frmTav& w = p.window();
+    w.ZoomAboutSun(frmTav::kZoomStepsPerDecade);
+    EXPECT_DOUBLE_EQ(w.Zoom(), 10);
+    const PictureFile terminal = MakePictureFile(p.state(), w.picTav->Discs(), 10);
+    const PictureFile view = MakePictureFile(p.state(), w.picTav->Discs(), w.SavedView());
+    EXPECT_EQ(view.caption, terminal.caption);
+    ASSERT_EQ(view.discs.size(), terminal.discs.size());
+    for (std::size_t k = 0; k < view.discs.size(); ++k) {
+        EXPECT_DOUBLE_EQ(view.discs[k].centreX, terminal.discs[k].centreX) << k;
+        EXPECT_DOUBLE_EQ(view.discs[k].centreY, terminal.discs[k].centreY) << k;
+    }
+    EXPECT_FALSE(view.labels.empty());
+
+    const fs::path png = p.dir.path() / "bild.png";
+    ASSERT_TRUE(w.SavePicture(QString::fromStdString(png.string())));
+    const QImage saved(QString::fromStdString(png.string()), "PNG");
     ASSERT_FALSE(saved.isNull());
-    EXPECT_EQ(saved.size(), w.picTav->size());
-    EXPECT_EQ(saved, w.picTav->grab().toImage().convertToFormat(saved.format()));
+    EXPECT_EQ(saved, PictureFileImage(terminal).convertToFormat(saved.format()));
+
+    // Panned away from the Sun, the file follows the view.
+    w.hscr1->setValue(w.hscr1->value() + 200);
+    ASSERT_TRUE(w.SavePicture(QString::fromStdString(png.string())));
+    EXPECT_NE(QImage(QString::fromStdString(png.string()), "PNG"), saved);
+
+    const fs::path svg = p.dir.path() / "bild.svg", jpeg = p.dir.path() / "bild.jpg";
+    ASSERT_TRUE(w.SavePicture(QString::fromStdString(svg.string())));
+    EXPECT_EQ(ReadAll(svg).rfind("<?xml", 0), 0u);
+    ASSERT_TRUE(w.SavePicture(QString::fromStdString(jpeg.string())));
+    EXPECT_EQ(ReadAll(jpeg).substr(0, 3), "\xFF\xD8\xFF");  // JPEG, not PNG
 
     MessageAnswerer answers;
     EXPECT_FALSE(w.SavePicture(QString::fromStdString((p.dir.path() / "saknas" / "bild.png").string())));
-    ASSERT_EQ(answers.messages.size(), 1u);
+    EXPECT_FALSE(w.SavePicture(QString::fromStdString((p.dir.path() / "bild.xyz").string())));
+    EXPECT_FALSE(fs::exists(p.dir.path() / "bild.xyz"));
+    ASSERT_EQ(answers.messages.size(), 2u);
     EXPECT_EQ(answers.messages[0].title, "Spara bild");
+    EXPECT_NE(answers.messages[1].text.find("\"xyz\" går inte att skriva"), std::string::npos)
+        << answers.messages[1].text;
 }

@@ -1,0 +1,12 @@
+// Qt's own file dialog with Swedish texts: Debian's Qt translations carry
+// only an old partial Swedish catalogue, without the dialog's labels, so the
+// program sets them itself.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+// Asks where to save the picture, starting at `start`; the name the user
+// chose, given the ending of the chosen file type when it has none, or
+// empty when the user cancelled.
+QString AskPictureFileName(QWidget* parent, const QString& start);
