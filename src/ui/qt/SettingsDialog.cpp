@@ -191,6 +191,17 @@ void frmVal::cmdStart_Click() {
     program_.RunEnded();
 }
 
+void frmVal::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            if (cmdStart->isEnabled()) cmdStart->click();
+            return;
+        case Qt::Key_Escape: close(); return;
+        default: QWidget::keyPressEvent(event);
+    }
+}
+
 void frmVal::closeEvent(QCloseEvent* event) {
     event->ignore();
     program_.End(0);

@@ -9,6 +9,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -53,6 +54,9 @@ public:
 protected:
     // Closing the dialog before a run ends the program.
     void closeEvent(QCloseEvent* event) override;
+    // Return (or Enter), from any control that does not take it itself,
+    // presses "Starta"; Escape closes the dialog.
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     // The frames whose titles carry a check box of kRunChoices, by row.

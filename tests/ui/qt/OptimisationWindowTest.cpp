@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 
 #include "OptimisationWindow.h"
 #include "WindowTestSupport.h"
@@ -14,6 +15,12 @@
 TEST(frmTav, TheOptimisationEndsWithItsTableAndNoModalBox) {
     OptimisationWindow o;
     MessageAnswerer answers;
+    std::set<std::string> progress;  // the status bar's, while the scan goes on
+    WhileRunning watch([&] {
+        if (const frmTav* w = o.p.program->Window(); w != nullptr && w->windowTitle().contains("Optimering"))
+            progress.insert(w->lblProgress->text().toStdString());
+        return false;
+    });
     o.Start();
     EXPECT_TRUE(answers.messages.empty()) << answers.messages.size();
     frmTav& w = o.p.window();
@@ -44,4 +51,7 @@ TEST(frmTav, TheOptimisationEndsWithItsTableAndNoModalBox) {
     EXPECT_NE(w.statusBar->currentMessage().toStdString().find("\"Nästa\" kör vidare från det nyss förberedda"),
               std::string::npos);
     EXPECT_EQ(w.windowTitle().toStdString(), "Solsystemet");
+    ASSERT_FALSE(progress.empty());
+    EXPECT_EQ(progress.begin()->rfind("Optimering ", 0), 0u) << *progress.begin();
+    EXPECT_NE(progress.begin()->find("/10"), std::string::npos) << *progress.begin();
 }

@@ -201,3 +201,22 @@ TEST(frmVal, ClosingTheDialogEndsTheProgram) {
     EXPECT_EQ(p.program->EndCode(), 0);
     EXPECT_FALSE(p.dialog().isVisible());
 }
+
+// Return starts the run from the field the user is in, Escape ends the
+// program as closing the dialog does.
+TEST(frmVal, ReturnStartsAndEscapeEnds) {
+    {
+        WindowedProgram p;
+        frmVal& d = p.dialog();
+        d.txtSlut->setText("2006-09-02");
+        QTest::keyClick(d.txtSlut, Qt::Key_Return);
+        ASSERT_NE(p.program->Window(), nullptr);
+        EXPECT_EQ(p.window().txtTid->text(), "2006-09-02 00:00");
+        EXPECT_FALSE(d.isVisible());
+    }
+    WindowedProgram p;
+    QTest::keyClick(p.dialog().chkOckult, Qt::Key_Escape);
+    EXPECT_EQ(p.program->EndCode(), 0);
+    EXPECT_FALSE(p.dialog().isVisible());
+    EXPECT_EQ(p.program->Window(), nullptr);
+}

@@ -2,9 +2,12 @@
 // its layout, the figures and the picture a run leaves, the body-number
 // field, "Nästa" continuing a run, and "Slut" or closing the window during
 // a ten-year run.
+#include <QAbstractButton>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QMouseEvent>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -212,6 +215,7 @@ TEST(frmTav, SlutOrClosingDuringARunStopsItAfterAStepAndEnds) {
         p.program->ListenForStopSignals();
         p.dialog().Box("chkLångtid")->setChecked(c.longTerm);
         std::set<QString> times;
+        QString progress;
         bool busy = true, nastaOff = true;
         std::chrono::steady_clock::time_point asked{};
         WhileRunning act([&] {
@@ -222,6 +226,7 @@ TEST(frmTav, SlutOrClosingDuringARunStopsItAfterAStepAndEnds) {
                    QApplication::overrideCursor()->shape() == Qt::BusyCursor;
             nastaOff = nastaOff && !w->cmdStega->isEnabled();
             if (times.size() < 3) return false;
+            progress = w->lblProgress->text();
             asked = std::chrono::steady_clock::now();
             switch (c.how) {
                 case Stop::Slut: QTest::mouseClick(w->cmdSlut, Qt::LeftButton); break;
@@ -236,6 +241,9 @@ TEST(frmTav, SlutOrClosingDuringARunStopsItAfterAStepAndEnds) {
         ASSERT_NE(asked, std::chrono::steady_clock::time_point{}) << "the run ended before it was stopped";
         EXPECT_LT(stopped - asked, std::chrono::seconds(1));
         EXPECT_GE(times.size(), 3u);
+        // The status bar's progress: model time, per cent, speed, time left.
+        const QRegularExpression line("^Tid \\d{4}-\\d\\d-\\d\\d \\d\\d:\\d\\d +\\d+,\\d % +\\d+ steg/s +kvar \\d+:\\d\\d:\\d\\d$");
+        EXPECT_TRUE(line.match(progress).hasMatch()) << progress.toStdString();
         EXPECT_TRUE(busy);
         EXPECT_TRUE(nastaOff);
         EXPECT_LT(p.state().elapsedDays, 3652);
@@ -362,4 +370,24 @@ TEST(frmTav, SparaBildWritesTheViewInTheFormatItsNameSays) {
     EXPECT_EQ(answers.messages[0].title, "Spara bild");
     EXPECT_NE(answers.messages[1].text.find("\"xyz\" går inte att skriva"), std::string::npos)
         << answers.messages[1].text;
+}
+
+// "Spara bild…" asks with Qt's own file dialog, in Swedish.
+TEST(frmTav, TheFileDialogSpeaksSwedish) {
+    WindowedProgram p;
+    StartDaily(p, "2006-09-02");
+    std::set<std::string> texts;
+    WhileRunning answer([&] {
+        auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+        if (dialog == nullptr) return false;
+        for (const QLabel* l : dialog->findChildren<QLabel*>()) texts.insert(l->text().toStdString());
+        for (const QAbstractButton* b : dialog->findChildren<QAbstractButton*>()) texts.insert(b->text().toStdString());
+        texts.insert(dialog->windowTitle().toStdString());
+        dialog->reject();
+        return true;
+    });
+    QTest::mouseClick(p.window().cmdSparaBild, Qt::LeftButton);
+    for (const char* text : {"Spara bild", "Leta i:", "Filnamn:", "Filtyp:", "Spara", "Avbryt"})
+        EXPECT_TRUE(texts.count(text)) << text;
+    for (const char* english : {"Look in:", "File name:", "Cancel", "Save"}) EXPECT_FALSE(texts.count(english)) << english;
 }
