@@ -27,11 +27,13 @@ struct Disc {
 // The outcome of an optimisation's scan as a table, for the window to
 // show: a row per factor with the texts of its line in "OptInit.txt", the
 // captions of the columns with their units, and the best factor by each
-// score ("Bästa val"; empty when the scan did not end).
+// score ("Bästa val"; empty when the scan did not end), and what the reader
+// should know of them (a best factor at an end of the range).
 struct ScanReport {
     std::vector<std::string> columns;
     std::vector<std::vector<std::string>> rows;
     std::vector<std::string> best;  // a text per score column after the first
+    std::vector<std::string> remarks;
 };
 
 class Desk {

@@ -32,16 +32,17 @@ constexpr std::array<Score, 4> kScores{{
 }};
 
 // A best factor at an end of the scanned range may have a better one
-// beyond it: say so, score by score.
-void ReportBestAtAnEnd(RunState& s, std::span<const FactorScores> scores) {
+// beyond it: said score by score.
+std::vector<std::string> BestAtAnEnd(std::span<const FactorScores> scores) {
+    std::vector<std::string> remarks;
     const std::array<std::size_t, 4> best = BestFactors(scores);
     for (std::size_t k = 0; k < best.size(); ++k) {
         if (scores.size() < 2 || (best[k] != 0 && best[k] != scores.size() - 1)) continue;
-        s.desk->ShowNotice("Optimera", "Bästa faktorn för " + std::string(kScores[k].name) + ", f = " +
-                                           NumText(scores[best[k]].factor) + ", ligger vid " +
-                                           (best[k] == 0 ? "början" : "slutet") +
-                                           " av det genomsökta intervallet: en bättre kan ligga utanför det.");
+        remarks.push_back("Bästa faktorn för " + std::string(kScores[k].name) + ", f = " +
+                          NumText(scores[best[k]].factor) + ", ligger vid " + (best[k] == 0 ? "början" : "slutet") +
+                          " av det genomsökta intervallet: en bättre kan ligga utanför det.");
     }
+    return remarks;
 }
 
 }  // namespace
@@ -95,9 +96,10 @@ ScanReport MakeScanReport(std::span<const FactorScores> scores, bool complete) {
         for (const Score& score : kScores) row.push_back(NumText(f.*score.score));
         report.rows.push_back(std::move(row));
     }
-    if (complete)
-        for (const std::size_t b : BestFactors(scores))
-            report.best.push_back(b < scores.size() ? NumText(scores[b].factor) : std::string());
+    if (!complete) return report;
+    for (const std::size_t b : BestFactors(scores))
+        report.best.push_back(b < scores.size() ? NumText(scores[b].factor) : std::string());
+    report.remarks = BestAtAnEnd(scores);
     return report;
 }
 
@@ -149,6 +151,7 @@ void Optimera(RunState& s) {
     s.loop.runFailed = s.loop.runFailed || s.appendFailed;
     s.desk->ShowScanProgress(0, 0, 1);
     ShowRunTime(s, start);
-    if (complete) ReportBestAtAnEnd(s, scores);
-    s.desk->ShowScanReport(MakeScanReport(scores, complete));
+    const ScanReport report = MakeScanReport(scores, complete);
+    for (const std::string& remark : report.remarks) s.desk->ShowNotice("Optimera", remark);
+    s.desk->ShowScanReport(report);
 }

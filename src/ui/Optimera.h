@@ -32,7 +32,8 @@ std::string BestChoiceLine(std::span<const FactorScores> scores);
 std::array<std::size_t, 4> BestFactors(std::span<const FactorScores> scores);
 
 // The scan's table for the window (ScanReport): the factors' lines with
-// units in the captions, and the best factors when every factor was run.
+// units in the captions; when every factor was run, the best factors and a
+// remark for each score whose best factor lies at an end of the range.
 ScanReport MakeScanReport(std::span<const FactorScores> scores, bool complete);
 
 // Called by the start command after PrepareIntegrator, instead of the main
@@ -50,7 +51,6 @@ ScanReport MakeScanReport(std::span<const FactorScores> scores, bool complete);
 // "Långtidsber." is ticked. The desk shows the scan's progress; "Körtid" its
 // wall time. A scan that stops or fails writes the lines of the factors it
 // finished, and no "Bästa val " line. The desk is shown the scan's table
-// (MakeScanReport) and a notice for each score whose best factor lies at
-// an end of the scanned range. Afterwards the run state is the prepared
+// (MakeScanReport) and its remarks as notices. Afterwards the run state is the prepared
 // one: "Nästa" goes on from it.
 void Optimera(RunState& s);

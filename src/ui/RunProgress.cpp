@@ -25,6 +25,7 @@ std::string Percent(double share) {
 
 void RunProgress::RunStarted(Clock::time_point now) {
     if (Scanning()) return;
+    scan_.clear();
     runStart_ = now;
     runSteps_ = state_.stepCount;
     stepsDone_ = 0;
@@ -32,24 +33,29 @@ void RunProgress::RunStarted(Clock::time_point now) {
 
 void RunProgress::ScanAt(int factor, int factors, double share, Clock::time_point now) {
     if (factors == 0) {
-        scan_.clear();
+        if (!scan_.empty()) scanShare_ = 1;
+        scanEnded_ = true;
+        scanEnd_ = now;
         return;
     }
-    if (scan_.empty()) scanStart_ = now;
+    if (!Scanning()) scanStart_ = now;
+    scanEnded_ = false;
     scan_ = "Optimering " + std::to_string(factor) + "/" + std::to_string(factors);
     scanShare_ = share;
 }
 
 std::string RunProgress::Text(Clock::time_point now) const {
-    if (Scanning()) {
-        const double wall = std::chrono::duration<double>(now - scanStart_).count();
+    if (!scan_.empty()) {
+        const double wall = std::chrono::duration<double>((scanEnded_ ? scanEnd_ : now) - scanStart_).count();
         const std::string left = scanShare_ > 0 ? WallClock(wall * (1 - scanShare_) / scanShare_) : "-";
         return scan_ + "  " + Percent(scanShare_) + "  kvar " + left;
     }
     const double wall = std::chrono::duration<double>(now - runStart_).count();
     const double rate = wall > 0 ? static_cast<double>(stepsDone_) / wall : 0;
-    const double share = runSteps_ > 0 ? static_cast<double>(stepsDone_) / static_cast<double>(runSteps_) : 1;
-    const std::string left = rate > 0 ? WallClock(static_cast<double>(runSteps_ - stepsDone_) / rate) : "-";
+    const double share =
+        runSteps_ > stepsDone_ ? static_cast<double>(stepsDone_) / static_cast<double>(runSteps_) : 1;
+    const std::int64_t stepsLeft = runSteps_ > stepsDone_ ? runSteps_ - stepsDone_ : 0;
+    const std::string left = rate > 0 ? WallClock(static_cast<double>(stepsLeft) / rate) : "-";
     char steps[32];
     std::snprintf(steps, sizeof steps, "%.0f steg/s", rate);
     return "Tid " + FormatDayOffset(state_, state_.elapsedDays, "YYYY-MM-DD HH:MI", "CT") + "  " + Percent(share) +

@@ -20,9 +20,10 @@ public:
     // One step made (the desk is given its events once per step).
     void StepDone() { ++stepsDone_; }
     // The scan at factor `factor` of `factors`, `share` (0..1) of it done;
-    // `factors` 0 when it has ended.
+    // `factors` 0 when it has ended: its line then says it is done until
+    // the next run begins.
     void ScanAt(int factor, int factors, double share, Clock::time_point now);
-    bool Scanning() const { return !scan_.empty(); }
+    bool Scanning() const { return !scan_.empty() && !scanEnded_; }
 
     // "Tid 2006-09-12 00:00   45,0 %  1234 steg/s  kvar 0:00:12" for a run (model
     // time, share of the steps made, steps a second, wall time left), or
@@ -33,7 +34,8 @@ private:
     const RunState& state_;
     Clock::time_point runStart_{};
     std::int64_t runSteps_ = 0, stepsDone_ = 0;
-    std::string scan_;  // "Optimering 3/10" while a scan goes on, else empty
+    std::string scan_;  // "Optimering 3/10" while a scan goes on or after it, else empty
     double scanShare_ = 0;
-    Clock::time_point scanStart_{};
+    bool scanEnded_ = false;
+    Clock::time_point scanStart_{}, scanEnd_{};
 };

@@ -38,15 +38,16 @@ void ScanReportDialog::ShowReport(const ScanReport& report) {
             table->setItem(static_cast<int>(r), static_cast<int>(c), item);
         }
     table->resizeColumnsToContents();
-    QString best = "Bästa val: ";
-    if (report.best.empty()) best += "inget, optimeringen avbröts före sista faktorn.";
+    QString best = "Bästa val:";
+    if (report.best.empty()) best += " inget, optimeringen avbröts före sista faktorn.";
     for (std::size_t k = 0; k < report.best.size() && k + 1 < report.columns.size(); ++k)
-        best += (k > 0 ? ";  " : "") + ToQString(report.columns[k + 1]) + " f = " + ToQString(report.best[k]);
+        best += "\n    " + ToQString(report.columns[k + 1]) + ": f = " + ToQString(report.best[k]);
+    for (const std::string& remark : report.remarks) best += "\n" + ToQString(remark);
     bestChoice->setText(best);
     bestChoice->setWordWrap(true);
     int width = 0;
     for (int c = 0; c < table->columnCount(); ++c) width += table->columnWidth(c);
-    resize(width + 60, table->rowHeight(0) * (table->rowCount() + 1) + 160);
+    resize(width + 60, table->rowHeight(0) * (table->rowCount() + 1) + bestChoice->sizeHint().height() + 100);
     show();
     raise();
 }

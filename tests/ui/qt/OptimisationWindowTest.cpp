@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
-#include <set>
 
 #include "OptimisationWindow.h"
 #include "WindowTestSupport.h"
@@ -15,12 +14,6 @@
 TEST(frmTav, TheOptimisationEndsWithItsTableAndNoModalBox) {
     OptimisationWindow o;
     MessageAnswerer answers;
-    std::set<std::string> progress;  // the status bar's, while the scan goes on
-    WhileRunning watch([&] {
-        if (const frmTav* w = o.p.program->Window(); w != nullptr && w->windowTitle().contains("Optimering"))
-            progress.insert(w->lblProgress->text().toStdString());
-        return false;
-    });
     o.Start();
     EXPECT_TRUE(answers.messages.empty()) << answers.messages.size();
     frmTav& w = o.p.window();
@@ -41,8 +34,9 @@ TEST(frmTav, TheOptimisationEndsWithItsTableAndNoModalBox) {
     // The reference is the unscaled run's: the smallest factor is best,
     // at the start of the range.
     EXPECT_EQ(lines[10][0], "Bästa val 8,2E-11");
-    EXPECT_NE(w.frmOptimering->bestChoice->text().toStdString().find("Avståndssumma (km²) f = 8,2E-11"),
-              std::string::npos);
+    const std::string best = w.frmOptimering->bestChoice->text().toStdString();
+    EXPECT_NE(best.find("Avståndssumma (km²): f = 8,2E-11"), std::string::npos) << best;
+    EXPECT_NE(best.find("Bästa faktorn för avståndssumman, f = 8,2E-11, ligger vid början"), std::string::npos) << best;
     const std::string notes = w.txtMeddelanden->toPlainText().toStdString();
     EXPECT_NE(notes.find("Optimera: Bästa faktorn för avståndssumman, f = 8,2E-11, ligger vid början av det "
                          "genomsökta intervallet"),
@@ -51,7 +45,6 @@ TEST(frmTav, TheOptimisationEndsWithItsTableAndNoModalBox) {
     EXPECT_NE(w.statusBar->currentMessage().toStdString().find("\"Nästa\" kör vidare från det nyss förberedda"),
               std::string::npos);
     EXPECT_EQ(w.windowTitle().toStdString(), "Solsystemet");
-    ASSERT_FALSE(progress.empty());
-    EXPECT_EQ(progress.begin()->rfind("Optimering ", 0), 0u) << *progress.begin();
-    EXPECT_NE(progress.begin()->find("/10"), std::string::npos) << *progress.begin();
+    // The scan's progress stays in the status bar, done.
+    EXPECT_EQ(w.lblProgress->text().toStdString(), "Optimering 10/10  100,0 %  kvar 0:00:00");
 }

@@ -1,14 +1,16 @@
 // The windows on a real X display (the test command runs this under Xvfb
 // when it is installed), grabbed from the screen and written as PNG files
-// to screenshots/ in the build tree: the dialog as it opens; the
-// solar-system window after a year's run started from it; the same zoomed
+// to screenshots/ in the build tree: the dialog as it opens, and with a
+// tooltip; the solar-system window after a year's run started from it; the same zoomed
 // ten times about the Sun; the picture "Spara bild…" writes of that view
 // beside the one "tav --batch --bild-zoom 10" writes; the window and the
-// dialog "Optimering" after an optimisation.
+// dialog "Optimering" after an optimisation; the file dialog of "Spara
+// bild…".
 #include <QDir>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTest>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -36,6 +38,16 @@ TEST(Screenshots, DialogAndSolarSystemWindowAfterAYearZoomedAndSaved) {
     frmVal& d = p.dialog();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&d));
     ASSERT_TRUE(GrabFromScreen(d).save(TAV_SCREENSHOT_DIR "/installningar.png"));
+    // With the tooltip of a box, which names its settings key and option:
+    // the screen around the dialog, where the tooltip shows.
+    QToolTip::showText(d.chkOckult->mapToGlobal(QPoint(12, d.chkOckult->height())), d.chkOckult->toolTip(),
+                       d.chkOckult);
+    QTest::qWait(300);
+    const QRect around = d.frameGeometry().adjusted(0, 0, 320, 120);
+    ASSERT_TRUE(d.screen()
+                    ->grabWindow(0, around.x(), around.y(), around.width(), around.height())
+                    .save(TAV_SCREENSHOT_DIR "/installningar-tips.png"));
+    QToolTip::hideText();
 
     d.txtSlut->setText("2007-09-01");
     QTest::mouseClick(d.cmdStart, Qt::LeftButton);
@@ -49,6 +61,14 @@ TEST(Screenshots, DialogAndSolarSystemWindowAfterAYearZoomedAndSaved) {
     w.ZoomAboutSun(frmTav::kZoomStepsPerDecade);
     ASSERT_TRUE(GrabFromScreen(w).save(TAV_SCREENSHOT_DIR "/solsystemet-zoom10.png"));
     ASSERT_TRUE(w.SavePicture(TAV_SCREENSHOT_DIR "/spara-bild-zoom10.png"));
+    WhileRunning grabFileDialog([] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible()) return false;
+        EXPECT_TRUE(GrabFromScreen(*dialog).save(TAV_SCREENSHOT_DIR "/spara-bild-dialog.png"));
+        dialog->close();
+        return true;
+    });
+    QTest::mouseClick(w.cmdSparaBild, Qt::LeftButton);
 
     // The terminal's picture of the same run, ten times about the Sun.
     DefaultDataCopy terminal;
