@@ -24,7 +24,7 @@ struct OptimisationWindow {
         frmVal& d = p.dialog();
         d.txtSlut->setText("2006-10-01");
         d.chkSkrivKoord->setChecked(false);
-        d.chkOptimera->setChecked(true);
+        d.Box("chkOptimera")->setChecked(true);
         QTest::mouseClick(d.cmdStart, Qt::LeftButton);
     }
     WindowedProgram p;

@@ -215,7 +215,7 @@ TEST(frmVal, ReturnStartsAndEscapeEnds) {
         EXPECT_FALSE(d.isVisible());
     }
     WindowedProgram p;
-    QTest::keyClick(p.dialog().chkOckult, Qt::Key_Escape);
+    QTest::keyClick(p.dialog().Box("chkOckult"), Qt::Key_Escape);
     EXPECT_EQ(p.program->EndCode(), 0);
     EXPECT_FALSE(p.dialog().isVisible());
     EXPECT_EQ(p.program->Window(), nullptr);
