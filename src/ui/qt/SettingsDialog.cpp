@@ -5,6 +5,9 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include <initializer_list>
+#include <vector>
+
 #include "ui/qt/QtText.h"
 #include "ui/qt/WindowProgram.h"
 
@@ -14,6 +17,17 @@ constexpr int kBodyColumns = 8;
 
 // The label of a text box: its row's caption.
 QLabel* Caption(ChoiceName field) { return new QLabel(ToQString(ChoiceRow(field).caption)); }
+
+// What a control's tooltip says: its row's help, then the settings key
+// that presets it and the terminal option that sets it.
+QString ChoiceTip(const RunChoice& c) {
+    const std::string_view option = c.options.substr(0, c.options.find(','));
+    QString tip = ToQString(c.help) + "\n\nInställningsfilen: ";
+    tip += c.presetKey.empty() ? QString("ingen nyckel") : ToQString(c.presetKey);
+    tip += "\nTerminalen: tav --batch " + ToQString(option);
+    if (!c.form.empty()) tip += " " + ToQString(c.form);
+    return tip;
+}
 
 }  // namespace
 
@@ -116,12 +130,37 @@ frmVal::frmVal(WindowProgram& program) : program_(program) {
     commands->addWidget(Command1);
     commands->addWidget(cmdStart);
 
+    ShowChoiceTips();
+
     connect(chkPlanetAlla, &QCheckBox::clicked, this, [this] { chkPlanetAlla_Click(); });
     for (int i = 0; i <= kLastBodyBox; ++i) {
         QCheckBox* box = chkPlanetB[static_cast<std::size_t>(i)];
         if (box != nullptr) connect(box, &QCheckBox::clicked, this, [this, i] { chkPlanetB_Click(i); });
     }
     connect(cmdStart, &QPushButton::clicked, this, [this] { cmdStart_Click(); });
+}
+
+void frmVal::ShowChoiceTips() {
+    std::array<std::vector<QWidget*>, kRunChoiceCount> controls{};
+    for (std::size_t k = 0; k < kRunChoiceCount; ++k) {
+        if (boxes[k] != nullptr) controls[k].push_back(boxes[k]);
+        if (frames_[k] != nullptr) controls[k].push_back(frames_[k]);
+    }
+    const auto add = [&](ChoiceName row, std::initializer_list<QWidget*> widgets) {
+        controls[row.row].insert(controls[row.row].end(), widgets);
+    };
+    add("txtStart", {txtStart});
+    add("txtSlut", {txtSlut});
+    add("txtIntervall", {txtIntervall});
+    add("cboIntervall", {cboIntervall});
+    add("fraTyp", {fraTyp, optHel, optGeo, optTopoc, optRADekl});
+    add("fraKoordsys", {fraKoordsys, optEkl, optEkv});
+    add("chkPlanet", {chkPlanetAlla});
+    for (QCheckBox* box : chkPlanet) add("chkPlanet", {box});
+    for (QCheckBox* box : chkPlanetB)
+        if (box != nullptr) add("chkPlanetB", {box});
+    for (std::size_t k = 0; k < kRunChoiceCount; ++k)
+        for (QWidget* w : controls[k]) w->setToolTip(ChoiceTip(kRunChoices[k]));
 }
 
 void frmVal::Form_Load(const std::string& settingsPath) {

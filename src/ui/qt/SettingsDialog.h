@@ -65,6 +65,10 @@ private:
     // A frame whose title carries the check box of a row.
     QGroupBox* Frame(ChoiceName box);
 
+    // Each control's tooltip names what it does, the settings key that
+    // presets it and the terminal option that sets it (ChoiceTip).
+    void ShowChoiceTips();
+
     void chkPlanetAlla_Click();
     void chkPlanetB_Click(int index);
     void cmdStart_Click();

@@ -25,8 +25,12 @@ namespace {
 constexpr double kWindowWidth = 14000, kWindowHeight = 11500;
 constexpr double kLabelLeft = 120, kBoxLeft = 1200, kBoxWidth = 1695, kBoxHeight = 285;
 constexpr double kButtonTop = 120, kButtonWidth = 975, kButtonHeight = 375, kButtonGap = 225;
-// The picture: its frame, and how far the drawing box reaches beyond it.
-constexpr double kFrameLeft = 3000, kFrameTop = 720, kFrameMargin = 3800, kPictureBeyond = 10000;
+// The units beside the value boxes, in a column of their own, which moves
+// the commands and the picture right by as much and widens the window.
+constexpr double kUnitGap = 60, kUnitWidth = 1320, kUnitColumn = kUnitGap + kUnitWidth;
+// The picture: its frame (its size from the window's width before the
+// units), and how far the drawing box reaches beyond it.
+constexpr double kFrameLeft = 3000 + kUnitColumn, kFrameTop = 720, kFrameMargin = 3800, kPictureBeyond = 10000;
 constexpr int kSmallChange = 10, kLargeChange = 100;
 constexpr int kFontPoints = 8;
 // The least room between a caption and its box, and what a value box's
@@ -91,7 +95,7 @@ const QString kCaption = "Solsystemet";
 
 }  // namespace
 
-frmTav::frmTav(WindowProgram& program) : program_(program), nextCommandLeft_(3000) {
+frmTav::frmTav(WindowProgram& program) : program_(program), nextCommandLeft_(kFrameLeft) {
     setWindowTitle(kCaption);
     // The layout in twips was made for text of 8 points.
     QFont font = this->font();
@@ -103,7 +107,7 @@ frmTav::frmTav(WindowProgram& program) : program_(program), nextCommandLeft_(300
     for (const FigureRow& row : kFigureRows) {
         const WindowField& field = WindowFieldRow(row.name);
         Label(ToQString(field.caption), kLabelLeft, row.top, row.boxLeft - kLabelLeft);
-        this->*row.box = ValueBox(field.name, row.boxLeft, row.top, kBoxWidth, kWidestFigure);
+        this->*row.box = ValueBox(field, row.boxLeft, row.top, kBoxWidth, kWidestFigure);
     }
     Label(ToQString(WindowFieldRow("txtPlanet").caption) + ":", kLabelLeft, kPlanetTop, kBoxLeft - kLabelLeft, true);
     txtPlanet = new QLineEdit(this);
@@ -111,9 +115,10 @@ frmTav::frmTav(WindowProgram& program) : program_(program), nextCommandLeft_(300
     txtPlanet->setToolTip("Ett kroppsnummer (1 solen, 3 månen, 4 Jupiter …); Retur eller Tab visar dess plats och "
                           "magnitud.");
     Label(ToQString(WindowFieldRow("txtMag").caption) + "  ", 1800, kPlanetTop, 2280 - 1800, false, Qt::AlignRight);
-    txtMag = ValueBox(FieldName("txtMag"), 2280, kPlanetTop, 615, kWidestMagnitude);
-    txtRA = ValueBox(FieldName("txtRA"), kLabelLeft, kRaDecTop, 1455, kWidestRa);
-    txtDekl = ValueBox(FieldName("txtDekl"), 1680, kRaDecTop, 1215, kWidestDec);
+    txtMag = ValueBox(WindowFieldRow("txtMag"), 2280, kPlanetTop, 615, kWidestMagnitude);
+    // Right ascension and declination share their unit, after the row.
+    txtRA = ValueBox(WindowFieldRow("txtRA"), kLabelLeft, kRaDecTop, 1455, kWidestRa, false);
+    txtDekl = ValueBox(WindowFieldRow("txtDekl"), 1680, kRaDecTop, 1215, kWidestDec);
 
     Label("Meddelanden", kLabelLeft, kNotesTop, kNotesWidth, true);
     txtMeddelanden = new QPlainTextEdit(this);
@@ -131,7 +136,7 @@ frmTav::frmTav(WindowProgram& program) : program_(program), nextCommandLeft_(300
     statusBar->setSizeGripEnabled(false);
     lblProgress = new QLabel(statusBar);
     statusBar->addPermanentWidget(lblProgress);
-    resize(Tw(kWindowWidth), Tw(kWindowHeight) + statusBar->sizeHint().height());
+    resize(Tw(kWindowWidth + kUnitColumn), Tw(kWindowHeight) + statusBar->sizeHint().height());
 
     connect(cmdStega, &QPushButton::clicked, this, [this] { cmdStega_Click(); });
     connect(cmdSlut, &QPushButton::clicked, this, [this] { cmdSlut_Click(); });
@@ -142,23 +147,27 @@ frmTav::frmTav(WindowProgram& program) : program_(program), nextCommandLeft_(300
 
 int frmTav::Tw(double twips) const { return TwipsToPixels(twips, logicalDpiY()); }
 
-QLineEdit* frmTav::ValueBox(std::string_view name, double left, double top, double width, const QString& widest) {
+QLineEdit* frmTav::ValueBox(const WindowField& field, double left, double top, double width, const QString& widest,
+                            bool withUnit) {
     auto* box = new QLineEdit(this);
     box->setGeometry(Tw(left), Tw(top), Tw(width), Tw(kBoxHeight));
     box->setFont(Fitting(box->font(), widest, box->width() - Tw(kBoxMargins)));
     box->setReadOnly(true);
-    fields_.push_back({name, box});
+    QLabel* unit = nullptr;
+    if (withUnit && !field.unit.empty()) unit = Label(ToQString(field.unit), left + width + kUnitGap, top, kUnitWidth);
+    fields_.push_back({field.name, box, unit});
     return box;
 }
 
-void frmTav::Label(const QString& caption, double left, double top, double width, bool bold,
-                   Qt::Alignment align) {
+QLabel* frmTav::Label(const QString& caption, double left, double top, double width, bool bold,
+                      Qt::Alignment align) {
     auto* label = new QLabel(caption, this);
     label->setGeometry(Tw(left), Tw(top), Tw(width), Tw(kBoxHeight));
     label->setAlignment(align | Qt::AlignVCenter);
     QFont font = label->font();
     font.setBold(bold);
     label->setFont(Fitting(font, caption, label->width() - Tw(kLabelGap)));
+    return label;
 }
 
 QPushButton* frmTav::Command(const QString& caption, double width) {

@@ -1,5 +1,5 @@
 // frmTav, the solar-system window "Solsystemet": the column of labelled
-// figures that the main loop fills, the body-number field with its place
+// figures that the main loop fills, each with its unit beside it, the body-number field with its place
 // and magnitude, the scrollable picture, the commands "Nästa", "Slut",
 // "Spara bild…" and "Hela bilden", the notes the run gives, and a status
 // bar with the run's progress. Laid out in twips as the program always was
@@ -26,6 +26,7 @@
 #include <string_view>
 #include <vector>
 
+#include "state/WindowFields.h"
 #include "ui/PictureFile.h"
 #include "ui/qt/PictureBox.h"
 #include "ui/qt/PictureNotes.h"
@@ -39,6 +40,7 @@ public:
     struct Field {
         std::string_view name;
         QLineEdit* box;
+        QLabel* unit;  // the unit beside it (kWindowFields), or null
     };
 
     // Form_Load: builds and sizes the window and its picture, and gives the
@@ -118,10 +120,12 @@ private:
 
     // Pixels of a length in twips on this window's screen.
     int Tw(double twips) const;
-    // A value box the main loop writes; its font fits the widest text it shows.
-    QLineEdit* ValueBox(std::string_view name, double left, double top, double width, const QString& widest);
-    void Label(const QString& caption, double left, double top, double width, bool bold = false,
-               Qt::Alignment align = Qt::AlignLeft);
+    // A value box the main loop writes, with the unit of its field beside
+    // it; its font fits the widest text it shows.
+    QLineEdit* ValueBox(const WindowField& field, double left, double top, double width, const QString& widest,
+                        bool withUnit = true);
+    QLabel* Label(const QString& caption, double left, double top, double width, bool bold = false,
+                  Qt::Alignment align = Qt::AlignLeft);
     // A command of the row above the picture, right of the ones before it.
     QPushButton* Command(const QString& caption, double width);
     // An action of the picture's context menu (and, with a shortcut, of

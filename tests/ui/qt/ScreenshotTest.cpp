@@ -40,9 +40,9 @@ TEST(Screenshots, DialogAndSolarSystemWindowAfterAYearZoomedAndSaved) {
     ASSERT_TRUE(GrabFromScreen(d).save(TAV_SCREENSHOT_DIR "/installningar.png"));
     // With the tooltip of a box, which names its settings key and option:
     // the screen around the dialog, where the tooltip shows.
-    QToolTip::showText(d.Box("chkOckult")->mapToGlobal(QPoint(12, d.Box("chkOckult")->height())),
-                       d.Box("chkOckult")->toolTip(),
-                       d.Box("chkOckult"));
+    QToolTip::showText(d.Box("chkMånd")->mapToGlobal(QPoint(12, d.Box("chkMånd")->height())),
+                       d.Box("chkMånd")->toolTip(),
+                       d.Box("chkMånd"));
     QTest::qWait(300);
     const QRect around = d.frameGeometry().adjusted(0, 0, 320, 120);
     ASSERT_TRUE(d.screen()

@@ -220,3 +220,36 @@ TEST(frmVal, ReturnStartsAndEscapeEnds) {
     EXPECT_FALSE(p.dialog().isVisible());
     EXPECT_EQ(p.program->Window(), nullptr);
 }
+
+// Each control's tooltip says what its row of the run choices says, with
+// the settings key that presets it and the terminal option that sets it.
+TEST(frmVal, EveryControlNamesItsSettingsKeyAndOptionInItsTooltip) {
+    WindowedProgram p;
+    frmVal& d = p.dialog();
+    struct Case {
+        QWidget* control;
+        const char* key;
+        const char* option;
+    };
+    const Case cases[] = {
+        {d.txtStart, "starttid", "--startdatum DATUM"},
+        {d.txtSlut, "ingen nyckel", "--slutdatum DATUM"},
+        {d.cboIntervall, "ingen nyckel", "--enhet ENHET"},
+        {d.chkSkrivKoord, "skrivkoord", "--koordinater"},
+        {d.chkPlanet[7], "ingen nyckel", "--planeter LISTA"},
+        {d.optRADekl, "ingen nyckel", "--typ H|G|T|S"},
+        {d.chkPlanetB[4], "ingen nyckel", "--banelement-planeter LISTA"},
+        {d.Box("chkMånd"), "bermåndata", "--måndata"},
+        {d.Box("chkOckult"), "ingen nyckel", "--ockultationer"},
+    };
+    for (const Case& c : cases) {
+        const std::string tip = c.control->toolTip().toStdString();
+        EXPECT_NE(tip.find(std::string("Inställningsfilen: ") + c.key), std::string::npos) << tip;
+        EXPECT_NE(tip.find(std::string("Terminalen: tav --batch ") + c.option), std::string::npos) << tip;
+    }
+    for (QCheckBox* box : d.findChildren<QCheckBox*>()) {
+        if (!box->isEnabled()) continue;
+        EXPECT_FALSE(box->toolTip().isEmpty()) << box->text().toStdString();
+    }
+    for (QLineEdit* field : d.findChildren<QLineEdit*>()) EXPECT_FALSE(field->toolTip().isEmpty());
+}

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -23,6 +24,7 @@
 #include "WindowTestSupport.h"
 #include "astro/ApparentPlaces.h"
 #include "astro/RaDecText.h"
+#include "state/WindowFields.h"
 #include "support/TabFields.h"
 #include "text/NumberText.h"
 #include "ui/PictureFile.h"
@@ -78,7 +80,10 @@ TEST(frmTav, LaidOutInTwipsWithEveryCaption) {
     EXPECT_EQ(w.cmdStega->text(), "Nästa");
     EXPECT_EQ(w.cmdSlut->text(), "Slut");
 
-    // Left, top, width and height in twips.
+    // Left, top, width and height in twips. The units take a column of
+    // 1380 twips after the value boxes, which moves the commands and the
+    // picture right by as much.
+    constexpr double units = 1380;
     const double dpi = w.logicalDpiY();
     const auto Tw = [dpi](double twips) { return TwipsToPixels(twips, dpi); };
     struct Place {
@@ -90,15 +95,36 @@ TEST(frmTav, LaidOutInTwipsWithEveryCaption) {
         {w.txtNym, 1200, 6000, 1695, 285},   {w.txtPlanet, 1200, 6480, 375, 285},
         {w.txtMag, 2280, 6480, 615, 285},    {w.txtRA, 120, 6840, 1455, 285},
         {w.txtDekl, 1680, 6840, 1215, 285},  {w.txtTimer, 1200, 7680, 1695, 285},
-        {w.cmdStega, 3000, 120, 975, 375},   {w.cmdSlut, 4200, 120, 975, 375},
-        {w.pic1, 3000, 720, 10200, 10200},
+        {w.cmdStega, 3000 + units, 120, 975, 375},   {w.cmdSlut, 4200 + units, 120, 975, 375},
+        {w.pic1, 3000 + units, 720, 10200, 10200},
     };
     for (const Place& at : places)
         EXPECT_EQ(at.widget->geometry(), QRect(Tw(at.left), Tw(at.top), Tw(at.width), Tw(at.height)))
             << at.widget->objectName().toStdString() << " at twips " << at.left << ", " << at.top;
     // The status bar below the Part's window.
-    EXPECT_EQ(w.size(), QSize(Tw(14000), Tw(11500) + w.statusBar->height()));
+    EXPECT_EQ(w.size(), QSize(Tw(14000 + units), Tw(11500) + w.statusBar->height()));
     EXPECT_EQ(w.statusBar->geometry().top(), Tw(11500));
+
+    // Each figure's unit beside its box, as the table of window fields
+    // gives it; right ascension and declination share theirs, after both.
+    std::set<std::string> unitsShown;
+    for (const frmTav::Field& f : w.Fields()) {
+        const auto row = std::find_if(std::begin(kWindowFields), std::end(kWindowFields),
+                                      [&](const WindowField& r) { return r.name == f.name; });
+        ASSERT_NE(row, std::end(kWindowFields)) << f.name;
+        if (f.name == "txtRA" || row->unit.empty()) {
+            EXPECT_EQ(f.unit, nullptr) << f.name;
+            continue;
+        }
+        ASSERT_NE(f.unit, nullptr) << f.name;
+        EXPECT_EQ(f.unit->text().toStdString(), row->unit) << f.name;
+        EXPECT_EQ(f.unit->y(), f.box->y()) << f.name;
+        EXPECT_GT(f.unit->x(), f.box->geometry().right()) << f.name;
+        EXPECT_LT(f.unit->geometry().right(), w.pic1->x()) << f.name;
+        unitsShown.insert(f.unit->text().toStdString());
+    }
+    EXPECT_EQ(unitsShown, (std::set<std::string>{"(CT)", "tusen km", "km/s", "dygn", "(UT)", "(J2000)",
+                                                 "(relativ ändring)", "s"}));
 
     // The drawing box: square, the frame's inner width less a scroll bar
     // and 10000 twips more; centred in the view by its scroll bars, which
