@@ -177,9 +177,10 @@ QPushButton* frmTav::Command(const QString& caption, double width) {
     return button;
 }
 
-QAction* frmTav::PictureAction(const QString& caption, const QKeySequence& shortcut, std::function<void()> act) {
+QAction* frmTav::PictureAction(const QString& caption, const QList<QKeySequence>& shortcuts,
+                               std::function<void()> act) {
     auto* action = new QAction(caption, this);
-    action->setShortcut(shortcut);
+    action->setShortcuts(shortcuts);
     action->setShortcutContext(Qt::WindowShortcut);
     connect(action, &QAction::triggered, this, std::move(act));
     picTav->addAction(action);
@@ -221,13 +222,15 @@ void frmTav::LayOutPicture() {
     picNotes = new PictureNotes(inner);
     picNotes->setGeometry(0, 0, viewWidth_, viewHeight_);
 
-    PictureAction("Förstora", QKeySequence(Qt::Key_Plus), [this] { ZoomAboutSun(kKeyZoomSteps); });
-    PictureAction("Förminska", QKeySequence(Qt::Key_Minus), [this] { ZoomAboutSun(-kKeyZoomSteps); });
-    PictureAction("Hela bilden", QKeySequence(Qt::Key_0), [this] { ResetView(); });
+    // "+" is shifted on many keyboards, "=" not; Ctrl with either as everywhere.
+    PictureAction("Förstora", {Qt::Key_Plus, Qt::Key_Equal, QKeySequence::ZoomIn},
+                  [this] { ZoomAboutSun(kKeyZoomSteps); });
+    PictureAction("Förminska", {Qt::Key_Minus, QKeySequence::ZoomOut}, [this] { ZoomAboutSun(-kKeyZoomSteps); });
+    PictureAction("Hela bilden", {Qt::Key_0}, [this] { ResetView(); });
     auto* separator = new QAction(this);
     separator->setSeparator(true);
     picTav->addAction(separator);
-    PictureAction("Spara bild…", QKeySequence::Save, [this] { cmdSparaBild_Click(); });
+    PictureAction("Spara bild…", {QKeySequence::Save}, [this] { cmdSparaBild_Click(); });
 
     for (QScrollBar* bar : {hscr1, vscr1}) {
         bar->setSingleStep(kSmallChange);

@@ -130,7 +130,7 @@ private:
     QPushButton* Command(const QString& caption, double width);
     // An action of the picture's context menu (and, with a shortcut, of
     // the window).
-    QAction* PictureAction(const QString& caption, const QKeySequence& shortcut, std::function<void()> act);
+    QAction* PictureAction(const QString& caption, const QList<QKeySequence>& shortcuts, std::function<void()> act);
     void LayOutPicture();
 
     // Sizes the drawing box and sets the scroll bars for the view, then
