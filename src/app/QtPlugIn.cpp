@@ -17,17 +17,27 @@ extern "C" __attribute__((visibility("default"))) int TavRunWindows(int* argc, c
     return ExitStatusOf([&] { return RunWindows(*argc, argv); });
 }
 
-extern "C" __attribute__((visibility("default"))) bool TavWritePngPictureFile(const PictureFile& picture,
-                                                                              const std::string& path) {
+namespace {
+
+// A writer's result, or false after saying what failed.
+template <class Write>
+bool Written(const Write& write) {
     try {
-        return WritePngPictureFile(picture, path);
+        return write();
     } catch (const std::exception& e) {
         std::cerr << "tav: " << UnexpectedFailureText(e) << "\n";
         return false;
     }
 }
 
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) bool TavWritePngPictureFile(const PictureFile& picture,
+                                                                              const std::string& path) {
+    return Written([&] { return WritePngPictureFile(picture, path); });
+}
+
 extern "C" __attribute__((visibility("default"))) bool TavWritePlotImage(const PlotDrawing& drawing,
                                                                          const std::string& path) {
-    return WritePlotImage(drawing, path);
+    return Written([&] { return WritePlotImage(drawing, path); });
 }
