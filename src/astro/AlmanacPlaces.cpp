@@ -51,7 +51,3 @@ double LongitudeOfDate(const EclipticOfDate& e, const Vec3& w) {
     const double yOfDate = y * e.cosEta + w.z * e.sinEta;
     return ReduceTo360(Atan2Deg(yOfDate, x) + e.nodeLongitude);
 }
-
-double ApparentLongitude(const RunState& s, const EclipticOfDate& e, int body) {
-    return LongitudeOfDate(e, AberratedVectorFrom(s, body, s.elapsedDays, {}));
-}

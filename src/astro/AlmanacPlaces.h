@@ -57,8 +57,3 @@ EclipticOfDate EclipticAt(const RunState& s, double days);
 // Ecliptic longitude of a vector of the J2000 ecliptic referred to the
 // ecliptic and equinox of date, degrees in [0, 360).
 double LongitudeOfDate(const EclipticOfDate& e, const Vec3& w);
-
-// The apparent geocentric ecliptic longitude of a body (1..antp, not the
-// Earth) at the current step on the ecliptic of date e (of elapsedDays),
-// degrees in [0, 360).
-double ApparentLongitude(const RunState& s, const EclipticOfDate& e, int body);

@@ -2,6 +2,7 @@
 // integration.
 #include "events/Oppositions.h"
 
+#include <array>
 #include <cmath>
 #include <string>
 
@@ -18,43 +19,6 @@
 namespace {
 
 
-// The longitudes of the current step, degrees: the Earth's heliocentric
-// one (the Sun's geocentric one plus 180) and the bodies' geocentric ones,
-// each moved back by its light time along its heliocentric velocity. With
-// skenbar the apparent longitudes of date, on the ecliptic of the step.
-class StepLongitudes {
-public:
-    explicit StepLongitudes(const RunState& s) : s_(s) {
-        if (s.skenbar) {
-            ecliptic_ = EclipticAt(s, s.elapsedDays);
-            earth_ = ReduceTo360(ApparentLongitude(s, ecliptic_, kSun) + 180);
-        } else {
-            earth_ = Atan2Deg(s.posY[kEarth], s.posX[kEarth]);
-        }
-    }
-
-    double Earth() const { return earth_; }
-
-    double Body(int i) const {
-        if (s_.skenbar) return ApparentLongitude(s_, ecliptic_, i);
-        const double tau = s_.bodyDist(i, kEarth) / kLightSpeed;
-        return Atan2Deg(s_.posY[i] - s_.posY[kEarth] - tau * s_.velY[i],
-                        s_.posX[i] - s_.posX[kEarth] - tau * s_.velX[i]);
-    }
-
-    // The angle k of body i.
-    double AngleK(int i) const {
-        double k = earth_ - Body(i);
-        if (k < 0) k = k + 360;
-        return k;
-    }
-
-private:
-    const RunState& s_;
-    EclipticOfDate ecliptic_;
-    double earth_ = 0;
-};
-
 // Angle Sun-Earth-body, degrees, from the geocentric vector of the body
 // (length bodyLength) and the Earth's heliocentric vector (length
 // earthLength); geometric positions.
@@ -64,22 +28,70 @@ double ElongationOf(double bx, double by, double bz, double bodyLength, double e
                    bz / bodyLength * (-ez / earthLength));
 }
 
+// The angle between two directions, degrees.
+double AngleBetween(const Vec3& a, const Vec3& b) { return AcosDeg(Dot(a, b) / (Length(a) * Length(b))); }
+
 // With skenbar: the angle between the apparent places of body i and the
 // Sun dt seconds from the current step.
 double ApparentElongation(const RunState& s, int i, double dt) {
     const double day = s.elapsedDays + dt / 86400;
-    const Vec3 body = AberratedVectorFrom(s, i, day, {});
-    const Vec3 sun = AberratedVectorFrom(s, kSun, day, {});
-    return AcosDeg(Dot(body, sun) / (Length(body) * Length(sun)));
+    return AngleBetween(AberratedVectorFrom(s, i, day, {}), AberratedVectorFrom(s, kSun, day, {}));
 }
 
-// Elongation of body i at the current step, with the mutual distances.
-double Elongation(const RunState& s, int i) {
-    if (s.skenbar) return ApparentElongation(s, i, 0);
-    return ElongationOf(s.posX[i] - s.posX[kEarth], s.posY[i] - s.posY[kEarth], s.posZ[i] - s.posZ[kEarth],
-                        s.bodyDist(i, kEarth), s.posX[kEarth], s.posY[kEarth], s.posZ[kEarth],
-                        s.bodyDist(kSun, kEarth));
-}
+// The longitudes and elongations of the current step, degrees: the Earth's
+// heliocentric longitude (the Sun's geocentric one plus 180), the bodies'
+// geocentric ones, each moved back by its light time along its
+// heliocentric velocity, and the geometric angle Sun-Earth-body. With
+// skenbar the apparent longitudes of date, on the ecliptic of the step,
+// and the angles between the apparent places, which the step computes
+// once for the Sun and once for each body.
+class StepLongitudes {
+public:
+    explicit StepLongitudes(const RunState& s) : s_(s) {
+        if (s.skenbar) {
+            ecliptic_ = EclipticAt(s, s.elapsedDays);
+            sun_ = AberratedVectorFrom(s, kSun, s.elapsedDays, {});
+            earth_ = ReduceTo360(LongitudeOfDate(ecliptic_, sun_) + 180);
+        } else {
+            earth_ = Atan2Deg(s.posY[kEarth], s.posX[kEarth]);
+        }
+    }
+
+    double Earth() const { return earth_; }
+
+    double Body(int i) {
+        if (s_.skenbar) {
+            seen_[static_cast<std::size_t>(i)] = AberratedVectorFrom(s_, i, s_.elapsedDays, {});
+            return LongitudeOfDate(ecliptic_, seen_[static_cast<std::size_t>(i)]);
+        }
+        const double tau = s_.bodyDist(i, kEarth) / kLightSpeed;
+        return Atan2Deg(s_.posY[i] - s_.posY[kEarth] - tau * s_.velY[i],
+                        s_.posX[i] - s_.posX[kEarth] - tau * s_.velX[i]);
+    }
+
+    // The angle k of body i.
+    double AngleK(int i) {
+        double k = earth_ - Body(i);
+        if (k < 0) k = k + 360;
+        return k;
+    }
+
+    // The elongation of body i, once Body or AngleK has seen it.
+    double Elongation(int i) const {
+        if (s_.skenbar) return AngleBetween(seen_[static_cast<std::size_t>(i)], sun_);
+        const RunState& s = s_;
+        return ElongationOf(s.posX[i] - s.posX[kEarth], s.posY[i] - s.posY[kEarth], s.posZ[i] - s.posZ[kEarth],
+                            s.bodyDist(i, kEarth), s.posX[kEarth], s.posY[kEarth], s.posZ[kEarth],
+                            s.bodyDist(kSun, kEarth));
+    }
+
+private:
+    const RunState& s_;
+    EclipticOfDate ecliptic_;
+    Vec3 sun_;                       // the Sun's apparent vector (skenbar)
+    std::array<Vec3, kSlots> seen_;  // the bodies' apparent vectors (skenbar)
+    double earth_ = 0;
+};
 
 // A position carried from the current step by dt seconds: pos + vel*dt +
 // acc*dt^2/2. The search gives the offset itself, so no model time is
@@ -145,11 +157,11 @@ void CheckConjunction(RunState& s, int i, double p, double k) {
 // Greatest elongation of an inner planet: once the elongation stops
 // growing right after a step that set the maximum, the maximum lies within
 // the last two steps and is searched minute by minute.
-void CheckElongation(RunState& s, const StepLongitudes& longitudes, int i) {
+void CheckElongation(RunState& s, StepLongitudes& longitudes, int i) {
     OppositionTrackers& t = s.opp;
     // E is formed once, so the equality below compares the very value that
     // was stored in both fields.
-    const double e = Elongation(s, i);
+    const double e = longitudes.Elongation(i);
     if (e > t.prevElongation[i]) {
         if (e > t.maxElongation[i]) t.maxElongation[i] = e;
         t.prevElongation[i] = e;
@@ -178,19 +190,20 @@ void CheckElongation(RunState& s, const StepLongitudes& longitudes, int i) {
 
 double OppositionAngle(RunState& s, int body) {
     if (s.skenbar) RequireBarycentre(s);
-    return StepLongitudes(s).AngleK(body);
+    StepLongitudes longitudes(s);
+    return longitudes.AngleK(body);
 }
 
 void SeedOppositionTracking(RunState& s) {
     if (s.skenbar) RequireBarycentre(s);
-    const StepLongitudes longitudes(s);
+    StepLongitudes longitudes(s);
     for (int i = kMoon; i <= s.antp; ++i) s.opp.lonDiff[i] = longitudes.AngleK(i);
-    for (int i = kMercury; i <= kVenus && i <= s.antp; ++i) s.opp.prevElongation[i] = Elongation(s, i);
+    for (int i = kMercury; i <= kVenus && i <= s.antp; ++i) s.opp.prevElongation[i] = longitudes.Elongation(i);
 }
 
 void TrackOppositions(RunState& s) {
     if (s.skenbar) RequireBarycentre(s);
-    const StepLongitudes longitudes(s);
+    StepLongitudes longitudes(s);
     for (int i = kJupiter; i <= s.antp; ++i) {
         const double p = s.opp.lonDiff[i];
         const double k = longitudes.AngleK(i);
