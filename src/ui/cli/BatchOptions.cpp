@@ -326,6 +326,11 @@ std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>
     t.Value("--trådar,--tradar", o.trådar, "N",
             "\"Optimering\": så många faktorer som körs samtidigt, N från 1 till " + std::to_string(kMaxThreads) +
                 "; med 1 körs de en i taget och skriver alla utdata. Förval: en per kärna, högst 10.");
+    t.Value("--skriv-initdata", o.skrivInitdata, "DATUM",
+            "Skriv referensfilerna JPL_<namn1>_<initver>.txt för epoken DATUM (TDB) ur den installerade "
+            "JPL-efemeriden och inställningsfilen Tav-<initver>.ini för den, och avsluta. Förval: av.");
+    t.Value("--efemerid", o.efemerid, "DE405|DE200",
+            "Efemeriden som --skriv-initdata läser. Förval: DE405.");
     t.Flag("--kontroll", o.kontroll,
            "Skriv inställningarna och begynnelsetillståndet och avsluta; varnar för rader som inte är "
            "inställningar. Förval: av.");

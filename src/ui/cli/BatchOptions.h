@@ -29,6 +29,8 @@ struct BatchOptions {
     std::string ini = "Tav.ini";    // the settings file
     std::string datamapp;           // directory of the output files, the snapshot and the lock; empty: datapath
     bool kontroll = false;          // print the settings and the initial state, then stop
+    std::string skrivInitdata;      // the date of a new epoch's initial states to write; empty: none
+    std::string efemerid = "DE405"; // the installed ephemeris they are read from
     std::string jämför;             // directory of reference files to compare the run with; empty: none
 };
 

@@ -20,6 +20,7 @@
 #include "state/RunState.h"
 #include "text/OutputFiles.h"
 #include "text/TextFile.h"
+#include "ui/SkrivInitdata.h"
 #include "ui/SolarSystemWindow.h"
 #include "ui/PictureFile.h"
 #include "ui/StartCommand.h"
@@ -102,6 +103,7 @@ int RunBatch(const std::vector<std::string>& args, PngWriter writePng) {
     OutputFiles files;
     s.outputFiles = &files;
     if (o.kontroll) return Kontroll(s, o);
+    if (!o.skrivInitdata.empty()) return SkrivInitdata(s, o.ini, o.skrivInitdata, o.efemerid);
     if (!o.datamapp.empty()) {
         if (const auto why = FolderRefusal(o.datamapp)) {
             std::cerr << "tav: --datamapp: utfilerna kan inte skrivas i \"" << o.datamapp << "\": " << *why << ".\n";
