@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <iterator>
+#include <optional>
 #include <vector>
 
 #include "astro/DateText.h"
@@ -44,6 +45,15 @@ const ReferenceLine* LineAt(const std::vector<ReferenceLine>& lines, double jd) 
     return best;
 }
 
+// Body i's reference state at jd: from the reference's function, or its
+// line within kMatchSeconds of jd.
+std::optional<std::array<double, 6>> ReferenceState(const ReferenceComparison& c, int i, double jd) {
+    if (c.stateAt) return c.stateAt(i, jd);
+    const ReferenceLine* line = LineAt(c.lines[i], jd);
+    if (!line) return std::nullopt;
+    return line->state;
+}
+
 std::string Km(double x) { return NumText(RoundHalfEven(x, 6)); }
 
 }  // namespace
@@ -54,14 +64,12 @@ void WriteComparisonSample(RunState& s) {
     for (int i = 2; i <= s.antp; ++i) {
         if (!s.bodySelect(i, 1)) continue;
         const int centre = i == kMoon ? kEarth : kSun;
-        const ReferenceLine* ref = LineAt(c.lines[i], jd);
-        const ReferenceLine* refCentre = LineAt(c.lines[centre], jd);
+        const auto ref = ReferenceState(c, i, jd);
+        const auto refCentre = ReferenceState(c, centre, jd);
         if (!ref || !refCentre) continue;
 
-        const Vector r{ref->state[0] - refCentre->state[0], ref->state[1] - refCentre->state[1],
-                       ref->state[2] - refCentre->state[2]};
-        const Vector v{ref->state[3] - refCentre->state[3], ref->state[4] - refCentre->state[4],
-                       ref->state[5] - refCentre->state[5]};
+        const Vector r{(*ref)[0] - (*refCentre)[0], (*ref)[1] - (*refCentre)[1], (*ref)[2] - (*refCentre)[2]};
+        const Vector v{(*ref)[3] - (*refCentre)[3], (*ref)[4] - (*refCentre)[4], (*ref)[5] - (*refCentre)[5]};
         const Vector d{(s.posX[i] - s.posX[centre]) - r[0], (s.posY[i] - s.posY[centre]) - r[1],
                        (s.posZ[i] - s.posZ[centre]) - r[2]};
         const Vector radial = Unit(r);
@@ -94,7 +102,8 @@ std::string ComparisonReport(const RunState& s) {
         report += "  " + s.bodyName(i, 2) + ": ";
         const int n = c.comparedCount[i];
         if (n == 0) {
-            report += "ingen referensrad inom " + NumText(kMatchSeconds) + " s av en koordinattid\n";
+            report += c.stateAt ? "inte i referensen\n"
+                                : "ingen referensrad inom " + NumText(kMatchSeconds) + " s av en koordinattid\n";
             continue;
         }
         report += Km(c.largestDistance[i]) + " vid " + FormatDayOffset(s, c.largestDay[i], "YYYY-MM-DD HH:MI", "CT") +

@@ -71,3 +71,23 @@ std::optional<int> EphemerisBody(std::string_view namn1) {
 }
 
 bool IsEphemerisName(std::string_view text) { return text == "DE405" || text == "DE200"; }
+
+bool CompareWithInstalledEphemeris(RunState& s, const std::string& name) {
+    std::string why;
+    const auto ephemeris = InstalledEphemeris::Open(name, why);
+    if (!ephemeris) {
+        s.desk->ShowMessage("Jämförelse", why, MessageIcon::Information);
+        return false;
+    }
+    PerBody<std::optional<int>> bodies{};
+    for (int i = 1; i <= s.antp; ++i) bodies[i] = EphemerisBody(s.bodyName(i, 1));
+    ReferenceComparison read;
+    read.directory = name;
+    read.stateAt = [ephemeris = *ephemeris, bodies](int i, double jd) -> std::optional<std::array<double, 6>> {
+        std::string why;
+        if (!bodies[i]) return std::nullopt;
+        return ephemeris.EclipticState(*bodies[i], jd, why);
+    };
+    s.comparison = std::move(read);
+    return true;
+}

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "datafiles/StateVector.h"
+#include "state/RunState.h"
 #include "datafiles/jpl/JplPlugIn.h"
 
 class InstalledEphemeris {
@@ -48,3 +49,11 @@ std::optional<int> EphemerisBody(std::string_view namn1);
 
 // Whether text names an ephemeris the program can read: "DE405" or "DE200".
 bool IsEphemerisName(std::string_view text);
+
+// "--jämför DE405": the run's heliocentric samples compared with the
+// installed ephemeris name itself, at every sample's time (s.comparison,
+// named by the ephemeris): the bodies whose namn1 it carries (the rest are
+// not compared), barycentric on its ecliptic of J2000, as the reference
+// files are. False, with a message titled "Jämförelse", when it cannot be
+// had.
+[[nodiscard]] bool CompareWithInstalledEphemeris(RunState& s, const std::string& name);

@@ -155,9 +155,10 @@ inline constexpr RunChoice kRunChoices[] = {
      "skenbar", &RunState::skenbar, Takes::Terminal, "", InTrial::Nothing, "",
      "nothing: every link reads it from the settings file"},
     // Written at the coordinate samples, and left out with them.
-    {"", Control::None, "--jämför", kTerminalGroup, "--jämför,--jamfor", "KATALOG",
-     "Jämför en heliocentrisk körning med JPL-tabellerna i KATALOG (samma namn som begynnelsefilerna) och "
-     "skriv Jämförelse.txt. Förval: ingen jämförelse.",
+    {"", Control::None, "--jämför", kTerminalGroup, "--jämför,--jamfor", "KATALOG|DE405|DE200",
+     "Jämför en heliocentrisk körning med JPL-tabellerna i KATALOG (samma namn som begynnelsefilerna), eller "
+     "med den installerade efemeriden DE405 eller DE200 själv, och skriv Jämförelse.txt. Förval: ingen "
+     "jämförelse.",
      "", nullptr, Takes::Terminal, "Jämförelse.txt", InTrial::Writes, "", "nothing: the largest distances start afresh"},
 };
 

@@ -20,6 +20,7 @@
 #include "state/RunState.h"
 #include "text/OutputFiles.h"
 #include "text/TextFile.h"
+#include "ui/InstalledEphemeris.h"
 #include "ui/SkrivInitdata.h"
 #include "ui/SolarSystemWindow.h"
 #include "ui/PictureFile.h"
@@ -129,7 +130,9 @@ int RunBatch(const std::vector<std::string>& args, PngWriter writePng) {
             std::cerr << "tav: --jämför jämför de heliocentriska koordinaterna: ange --koordinater och --typ H.\n";
             return kInputRefused;
         }
-        if (!ReadReferenceEphemeris(s, o.jämför)) return kInputRefused;
+        const bool installed = IsEphemerisName(o.jämför) && !std::filesystem::is_directory(o.jämför);
+        if (!(installed ? CompareWithInstalledEphemeris(s, o.jämför) : ReadReferenceEphemeris(s, o.jämför)))
+            return kInputRefused;
     }
     if (o.planet) desk.SetPlanetField(*o.planet);
     if (o.trådar) s.opt.threads = *o.trådar;

@@ -2,11 +2,14 @@
 // files made from the DE405 table, checked against the table itself.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <filesystem>
 #include <map>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "reference/StateTable.h"
 #include "support/DefaultData.h"
@@ -79,4 +82,39 @@ TEST(ComparisonRun, DistancesAndTheirPartsAreThoseOfTheWrittenPositionsAgainstDe
     for (const auto& [name, km] : largest)
         EXPECT_NE(r.out.find("  " + name + ": " + NumText(km) + " vid "), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("  Ven: ingen referensrad"), std::string::npos) << r.out;
+}
+
+// "--jämför DE405" compares with the installed ephemeris itself: at the
+// dates of the reference files (made from the DE405 table) the lines are
+// theirs to the rounding of the two evaluations of DE405 (a few mm, the
+// tables' Sun subtracted in their writing); at the dates between them
+// it compares too, where the files have no line.
+TEST(ComparisonRun, TheInstalledEphemerisGivesTheLinesOfItsTables) {
+    if (!std::filesystem::exists(std::filesystem::path(TAV_BINARY).parent_path() / "tav_jpl.so"))
+        GTEST_SKIP() << "built without casacore";
+    DefaultDataCopy files, installed;
+    const std::vector<std::string> run{"--batch", "--slutdatum", "2006-10-01", "--planeter", "Jor,Mån,Mar,Jup,Cer",
+                                       "--intervall", "5", "--jämför"};
+    auto withFiles = run, withInstalled = run;
+    withFiles.push_back(std::string(TAV_SOURCE_DIR) + "/tests/data/comparison");
+    withInstalled.push_back("DE405");
+    const TavResult a = RunTav(files.path(), withFiles), b = RunTav(installed.path(), withInstalled);
+    ASSERT_EQ(a.status, 0) << a.err;
+    ASSERT_EQ(b.status, 0) << b.err;
+
+    const auto fromFiles = TabFileLines((files.path() / "Jämförelse.txt").string());
+    const auto fromInstalled = TabFileLines((installed.path() / "Jämförelse.txt").string());
+    ASSERT_EQ(fromFiles.size(), 1u + 3 * 4);      // days 10, 20, 30
+    ASSERT_EQ(fromInstalled.size(), 1u + 6 * 4);  // every 5 days; Ceres is not in DE405
+    EXPECT_EQ(fromInstalled[0], fromFiles[0]);
+    std::size_t matched = 0;
+    for (const Fields& f : fromFiles)
+        for (const Fields& g : fromInstalled)
+            if (&f != &fromFiles[0] && g[0] == f[0] && g[2] == f[2]) {
+                ++matched;
+                for (std::size_t k = 3; k < 7; ++k) EXPECT_NEAR(ParseNumber(g[k]), ParseNumber(f[k]), 1e-5) << f[2];
+            }
+    EXPECT_EQ(matched, 12u);
+    EXPECT_NE(b.out.find("Jämförelse med DE405, största avstånd (km):"), std::string::npos) << b.out;
+    EXPECT_NE(b.out.find("  Cer: inte i referensen"), std::string::npos) << b.out;
 }
