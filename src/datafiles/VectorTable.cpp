@@ -5,8 +5,10 @@
 #include "text/NumberText.h"
 #include "text/TextFile.h"
 
-std::string VectorTableFileName(const RunState& s, int i) {
-    return "JPL_" + s.bodyName(i, 1) + "_" + s.initver + ".txt";
+std::string VectorTableFileName(const RunState& s, int i) { return VectorTableFileName(s.bodyName(i, 1), s.initver); }
+
+std::string VectorTableFileName(const std::string& namn1, const std::string& initver) {
+    return "JPL_" + namn1 + "_" + initver + ".txt";
 }
 
 std::pair<std::size_t, std::size_t> VectorTableDataLines(const std::vector<std::string>& lines) {

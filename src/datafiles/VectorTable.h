@@ -14,6 +14,7 @@
 
 // The name of body i's table: "JPL_" + namn1 + "_" + initver + ".txt".
 std::string VectorTableFileName(const RunState& s, int i);
+std::string VectorTableFileName(const std::string& namn1, const std::string& initver);
 
 // The data lines of a table, [first, end): those between "$$SOE" and
 // "$$EOE" when the file marks them, else every line.

@@ -164,6 +164,57 @@ bool IntegrateDays(RunState& s, const RunState& fresh, const std::vector<double>
     return true;
 }
 
+// What the header of body i's table says about its numbers.
+VectorTableSource TableSource(const RunState& s, int i, const InstalledEphemeris& table, const std::string& iniPath) {
+    const std::string& ephemeris = table.Name();
+    VectorTableSource source;
+    source.target = TargetName(s.bodyName(i, 1));
+    source.ephemeris = ephemeris;
+    source.au = PointText(table.Au());
+    if (EphemerisBody(s.bodyName(i, 1))) {
+        source.targetSource = ephemeris;
+        source.origin = {"Source of these states: the JPL planetary ephemeris " + ephemeris + " as packaged by",
+                         "Debian (casacore-data-jpl-" + FoldLower(ephemeris) + "), read through casacore's MeasJPL,",
+                         "converted to km and km/s with the ephemeris' own AU."};
+    } else {
+        source.targetSource = "integrated, " + ephemeris + " field";
+        source.origin = {"Source of these states: Tav's own integration (metod " + s.metod + ", t = " +
+                             NumText(s.stepSeconds) + " s)",
+                         "of the initial states of " + iniPath + " (epoch " + DateValueText(s.starttid) +
+                             ", initver " + s.initver + "),",
+                         "heliocentric states added to the " + ephemeris + " Sun."};
+    }
+    return source;
+}
+
+// The GM (my, km^3/s^2, from the header's AU^3/day^2 with its AU) and the
+// mass (m = my / G in six digits, as the settings files write it) of every
+// body the ephemeris carries, as replacements; the keyword the header lacks
+// when it lacks one.
+std::optional<std::string> AddEphemerisMasses(const RunState& s, const InstalledEphemeris& table,
+                                              std::vector<SettingReplacement>& replacements) {
+    const double au = table.Au();
+    const double perAu3Day2 = au * au * au / (86400.0 * 86400.0);
+    const auto emrat = table.Constant("EMRAT");
+    for (int i = 1; i <= s.antp; ++i) {
+        const auto body = EphemerisBody(s.bodyName(i, 1));
+        if (!body) continue;
+        const auto [keyword, share] = GmKeyword(*body);
+        const auto gm = table.Constant(keyword);
+        if (!gm) return keyword;
+        if (share != GmShare::Whole && !(emrat && *emrat > 0)) return std::string("EMRAT");
+        double my = *gm * perAu3Day2;
+        if (share == GmShare::Earth) my = my * *emrat / (1 + *emrat);
+        if (share == GmShare::Moon) my = my / (1 + *emrat);
+        std::array<char, 32> mass{};
+        std::snprintf(mass.data(), mass.size(), "%.5e", my / kGravitation);
+        const std::string section = "[Planet" + std::to_string(i) + "]";
+        replacements.push_back({section, "my", NumText(my)});
+        replacements.push_back({section, "m", NumText(ParseNumber(mass.data()))});
+    }
+    return std::nullopt;
+}
+
 bool WriteWhole(const fs::path& path, const std::string& text) {
     std::ofstream out(path, std::ios::binary);
     out << text;
@@ -194,9 +245,7 @@ int SkrivInitdata(RunState& s, const std::string& iniPath, const std::string& da
     const fs::path folder = fs::path(s.datapath.empty() ? "." : s.datapath) / "JPL";
     const fs::path settingsPath = fs::path(iniPath).parent_path() / ("Tav-" + initver + ".ini");
     std::vector<fs::path> paths{settingsPath};
-    RunState named = s;
-    named.initver = initver;
-    for (int i = 1; i <= s.antp; ++i) paths.push_back(folder / VectorTableFileName(named, i));
+    for (int i = 1; i <= s.antp; ++i) paths.push_back(folder / VectorTableFileName(s.bodyName(i, 1), initver));
     for (const fs::path& path : paths) {
         std::error_code ec;
         if (fs::exists(path, ec))
@@ -238,30 +287,11 @@ int SkrivInitdata(RunState& s, const std::string& iniPath, const std::string& da
     }
 
     // The files.
-    const std::string packaged = "casacore-data-jpl-" + FoldLower(ephemeris);
     std::error_code ec;
     fs::create_directories(folder, ec);
     for (int i = 1; i <= s.antp; ++i) {
-        VectorTableSource source;
-        source.target = TargetName(s.bodyName(i, 1));
-        source.ephemeris = ephemeris;
-        source.au = PointText(table->Au());
-        const bool fromEphemeris = EphemerisBody(s.bodyName(i, 1)).has_value();
-        if (fromEphemeris) {
-            source.targetSource = ephemeris;
-            source.origin = {"Source of these states: the JPL planetary ephemeris " + ephemeris + " as packaged by",
-                             "Debian (" + packaged + "), read through casacore's MeasJPL,",
-                             "converted to km and km/s with the ephemeris' own AU."};
-        } else {
-            source.targetSource = "integrated, " + ephemeris + " field";
-            source.origin = {"Source of these states: Tav's own integration (metod " + s.metod + ", t = " +
-                                 NumText(s.stepSeconds) + " s)",
-                             "of the initial states of " + iniPath + " (epoch " + DateValueText(s.starttid) +
-                                 ", initver " + s.initver + "),",
-                             "heliocentric states added to the " + ephemeris + " Sun."};
-        }
-        const fs::path path = folder / VectorTableFileName(named, i);
-        if (!WriteWhole(path, VectorTableText(source, lines[static_cast<std::size_t>(i)]))) {
+        const fs::path path = paths[static_cast<std::size_t>(i)];
+        if (!WriteWhole(path, VectorTableText(TableSource(s, i, *table, iniPath), lines[static_cast<std::size_t>(i)]))) {
             s.desk->ShowMessage("SkrivInitdata", "Kan inte skriva " + path.string(), MessageIcon::Critical);
             return 1;
         }
@@ -279,25 +309,8 @@ int SkrivInitdata(RunState& s, const std::string& iniPath, const std::string& da
         {"[Grund]", "koffrotmb", NumText(laws.koffrotmb)},
     };
     if (ephemeris != "DE405") {
-        const double au = table->Au();
-        const double perAu3Day2 = au * au * au / (86400.0 * 86400.0);
-        const double emrat = table->Constant("EMRAT").value_or(0);
-        for (int i = 1; i <= s.antp; ++i) {
-            const auto body = EphemerisBody(s.bodyName(i, 1));
-            if (!body) continue;
-            const auto [keyword, share] = GmKeyword(*body);
-            const auto gm = table->Constant(keyword);
-            if (!gm || (share != GmShare::Whole && !(emrat > 0)))
-                return Refuse(s, "--skriv-initdata: efemeriden " + ephemeris + " saknar " + keyword + ".");
-            double my = *gm * perAu3Day2;
-            if (share == GmShare::Earth) my = my * emrat / (1 + emrat);
-            if (share == GmShare::Moon) my = my / (1 + emrat);
-            std::array<char, 32> mass{};
-            std::snprintf(mass.data(), mass.size(), "%.5e", my / kGravitation);
-            const std::string section = "[Planet" + std::to_string(i) + "]";
-            replacements.push_back({section, "my", NumText(my)});
-            replacements.push_back({section, "m", NumText(ParseNumber(mass.data()))});
-        }
+        if (const auto missing = AddEphemerisMasses(s, *table, replacements))
+            return Refuse(s, "--skriv-initdata: efemeriden " + ephemeris + " saknar " + *missing + ".");
     }
     const std::vector<std::string> preamble{
         "# Skriven av \"tav --batch --skriv-initdata " + dateText + "\" ur " + ephemeris + " och " + iniPath +

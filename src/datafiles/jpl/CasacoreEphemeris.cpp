@@ -9,6 +9,7 @@
 #include <casacore/tables/Tables/TableRecord.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
