@@ -158,12 +158,12 @@ TEST(SkrivInitdata, FilesOf20000101AtNoonAreThoseOfDe405AndTheLawsThoseOfTheSamp
 TEST(SkrivInitdata, De200GivesItsOwnMasses) {
     if (!HaveEphemerisPlugIn()) GTEST_SKIP() << "built without casacore";
     DefaultDataCopy dir;
-    const TavResult r = RunTav(dir.path(), {"--batch", "--skriv-initdata", "1990-01-01", "--efemerid", "DE200"});
+    const TavResult r = RunTav(dir.path(), {"--batch", "--skriv-initdata", "2006-01-01", "--efemerid", "DE200"});
     if (r.status == 2 && r.err.find("casacore-data-jpl-de200") != std::string::npos) GTEST_SKIP() << r.err;
     ASSERT_EQ(r.status, 0) << r.err;
     std::map<std::string, std::string> my;
     std::string body;
-    for (const std::string& line : ReadTextLines((dir.path() / "Tav-1990-01-01.ini").string())) {
+    for (const std::string& line : ReadTextLines((dir.path() / "Tav-2006-01-01.ini").string())) {
         if (line.starts_with("namn1=")) body = line.substr(6);
         if (line.starts_with("my=")) my[body] = line.substr(3);
     }
@@ -171,7 +171,7 @@ TEST(SkrivInitdata, De200GivesItsOwnMasses) {
     EXPECT_NEAR(ParseNumber(my.at("Sun")), k * k * au * au * au / (86400.0 * 86400.0), 1e-3);
     EXPECT_NEAR(ParseNumber(my.at("Earth")) / ParseNumber(my.at("Moon")), 81.300587, 1e-6);
     EXPECT_EQ(my.at("Ceres"), "62,3748468084539");  // not in the ephemeris: as it was
-    EXPECT_NE(ReadAll(dir.path() / "JPL" / "JPL_Earth_1990-01-01.txt").find("{source: DE200}"), std::string::npos);
+    EXPECT_NE(ReadAll(dir.path() / "JPL" / "JPL_Earth_2006-01-01.txt").find("{source: DE200}"), std::string::npos);
 }
 
 TEST(SkrivInitdata, RefusesADateOutsideTheSpanAndFilesThatExist) {
