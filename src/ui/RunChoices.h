@@ -160,6 +160,14 @@ inline constexpr RunChoice kRunChoices[] = {
      "med den installerade efemeriden DE405 eller DE200 själv, och skriv Jämförelse.txt. Förval: ingen "
      "jämförelse.",
      "", nullptr, Takes::Terminal, "Jämförelse.txt", InTrial::Writes, "", "nothing: the largest distances start afresh"},
+    // Commands that write the initial states of a new epoch instead of a run.
+    {"", Control::None, "--skriv-initdata", kTerminalGroup, "--skriv-initdata", "DATUM",
+     "Skriv referensfilerna JPL_<namn1>_<initver>.txt för epoken DATUM (TDB) ur den installerade JPL-efemeriden "
+     "och inställningsfilen Tav-<initver>.ini för den, och avsluta. Förval: av.",
+     "", nullptr, Takes::Terminal, "", InTrial::Nothing, "", "nothing: it makes no run"},
+    {"", Control::None, "--efemerid", kTerminalGroup, "--efemerid", "DE405|DE200",
+     "Efemeriden som --skriv-initdata läser. Förval: DE405.", "", nullptr, Takes::Terminal, "", InTrial::Nothing, "",
+     "nothing: it makes no run"},
 };
 
 inline constexpr std::size_t kRunChoiceCount = std::size(kRunChoices);

@@ -321,16 +321,17 @@ std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>
     t.Value("--datamapp", o.datamapp, "KATALOG",
             "Skriv utfilerna, PlanetPos.txt och låset Tav.lås i KATALOG, som måste finnas; referensfilerna läses "
             "ändå från datapath. Förval: datapath i inställningsfilen.");
-    const RunChoice& jämför = ChoiceRow("--jämför");
-    t.Value(std::string(jämför.options), o.jämför, std::string(jämför.form), std::string(jämför.help));
+    // The rows of the terminal's own group that take a value, among the
+    // terminal's other options.
+    const auto terminalRow = [&t](const RunChoice& c, std::string& target) {
+        t.Value(std::string(c.options), target, std::string(c.form), std::string(c.help));
+    };
+    terminalRow(ChoiceRow("--jämför"), o.jämför);
     t.Value("--trådar,--tradar", o.trådar, "N",
             "\"Optimering\": så många faktorer som körs samtidigt, N från 1 till " + std::to_string(kMaxThreads) +
                 "; med 1 körs de en i taget och skriver alla utdata. Förval: en per kärna, högst 10.");
-    t.Value("--skriv-initdata", o.skrivInitdata, "DATUM",
-            "Skriv referensfilerna JPL_<namn1>_<initver>.txt för epoken DATUM (TDB) ur den installerade "
-            "JPL-efemeriden och inställningsfilen Tav-<initver>.ini för den, och avsluta. Förval: av.");
-    t.Value("--efemerid", o.efemerid, "DE405|DE200",
-            "Efemeriden som --skriv-initdata läser. Förval: DE405.");
+    terminalRow(ChoiceRow("--skriv-initdata"), o.skrivInitdata);
+    terminalRow(ChoiceRow("--efemerid"), o.efemerid);
     t.Flag("--kontroll", o.kontroll,
            "Skriv inställningarna och begynnelsetillståndet och avsluta; varnar för rader som inte är "
            "inställningar. Förval: av.");
@@ -353,6 +354,11 @@ std::variant<BatchOptions, int> ParseBatchOptions(const std::vector<std::string>
         return 0;
     } catch (const CLI::ParseError& e) {
         std::cerr << "tav: " << SwedishParseError(app, e) << "\n";
+        return kInputRefused;
+    }
+    if (app.count("--efemerid") > 0 && o.skrivInitdata.empty()) {
+        std::cerr << "tav: --efemerid väljer efemeriden för --skriv-initdata; --jämför tar efemeridens namn själv "
+                     "(--jämför DE200).\n";
         return kInputRefused;
     }
     if (o.nästa < 0) {

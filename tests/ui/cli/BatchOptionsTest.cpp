@@ -66,4 +66,9 @@ TEST(BatchOptions, CommandsOfTheWindowAndTheFrontEnd) {
     EXPECT_EQ(std::get<BatchOptions>(ParseBatchOptions({"tav", "--batch", "--bild", "Sol.PNG"})).bild, "Sol.PNG");
     EXPECT_EQ(std::get<int>(ParseBatchOptions({"tav", "--batch", "--bild", "sol.gif"})), 2);
     EXPECT_EQ(std::get<int>(ParseBatchOptions({"tav", "--batch", "--nästa", "-1"})), 2);
+    const auto epoch = ParseBatchOptions({"tav", "--batch", "--skriv-initdata", "1990-01-01", "--efemerid", "DE200"});
+    EXPECT_EQ(std::get<BatchOptions>(epoch).skrivInitdata, "1990-01-01");
+    EXPECT_EQ(std::get<BatchOptions>(epoch).efemerid, "DE200");
+    // The ephemeris is chosen for the initial states only; a comparison names its own.
+    EXPECT_EQ(std::get<int>(ParseBatchOptions({"tav", "--batch", "--jämför", "DE405", "--efemerid", "DE200"})), 2);
 }
