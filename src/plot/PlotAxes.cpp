@@ -68,7 +68,7 @@ Axis LogAxis(double low, double high) {
     axis.logScale = true;
     axis.low = std::pow(10.0, first);
     axis.high = std::pow(10.0, last);
-    const int every = last - first > 12 ? 3 : last - first > 6 ? 2 : 1;
+    const int every = last - first > 12 ? 3 : last - first > 8 ? 2 : 1;
     for (int p = first; p <= last; p += every) {
         const double v = std::pow(10.0, p);
         axis.ticks.push_back({v, p >= -3 && p <= 6 ? NumText(v) : PowerText(p)});
