@@ -12,8 +12,8 @@
 #include "run/ReadSettings.h"
 #include "state/ProgramEnd.h"
 #include "state/RunState.h"
-#include "text/NumberText.h"
 #include "text/TextFile.h"
+#include "ui/PlotSettings.h"
 
 namespace {
 
@@ -38,8 +38,8 @@ void ReadRunSettings(PlotRequest& r, const std::string& path, bool directoryGive
     RunState& s = *state;
     ReadSettings(s, path);
     if (!s.settingsFault.empty()) return;
-    for (int i = 1; i <= s.antp; ++i) r.names.push_back({s.bodyName(i, 1), s.bodyName(i, 2)});
-    if (!s.metod.empty()) r.runText = s.metod + ", t = " + NumText(s.stepSeconds) + " s";
+    r.names = PlotBodyNames(s);
+    r.runText = PlotRunText(s);
     if (!directoryGiven) r.directory = s.datapath;
 }
 

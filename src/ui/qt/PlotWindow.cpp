@@ -1,6 +1,5 @@
 #include "ui/qt/PlotWindow.h"
 
-#include <QFileDialog>
 #include <QHBoxLayout>
 #include <QPainter>
 #include <QVBoxLayout>
@@ -8,6 +7,7 @@
 #include "plot/PlotFileFormat.h"
 #include "ui/qt/PlotPainting.h"
 #include "ui/qt/QtText.h"
+#include "ui/qt/SwedishFileDialog.h"
 
 namespace {
 
@@ -134,8 +134,6 @@ bool PlotWindow::SavePlot(const QString& path) {
 }
 
 void PlotWindow::cmdSpara_Click() {
-    QFileDialog dialog(this, "Spara diagram", ToQString(directory_.empty() ? "diagram.png" : directory_ + "diagram.png"),
-                       "PNG-bild (*.png);;SVG-bild (*.svg);;JPEG-bild (*.jpg *.jpeg)");
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) SavePlot(dialog.selectedFiles().front());
+    const QString path = AskPictureFileName(this, ToQString(directory_ + "diagram.png"), "Spara diagram");
+    if (!path.isEmpty()) SavePlot(path);
 }

@@ -12,6 +12,8 @@
 
 #include "run/SolarSystemPicture.h"
 #include "state/WindowFields.h"
+#include "text/AppendLine.h"
+#include "ui/PlotSettings.h"
 #include "ui/SolarSystemWindow.h"
 #include "ui/qt/PicturePainting.h"
 #include "ui/qt/QtText.h"
@@ -130,6 +132,9 @@ frmTav::frmTav(WindowProgram& program) : program_(program), nextCommandLeft_(kFr
     cmdSlut = Command("Slut", kButtonWidth);
     cmdSparaBild = Command("Spara bild…", 1395);
     cmdHelaBilden = Command("Hela bilden", 1395);
+    cmdDiagram = Command("Diagram…", 1095);
+    cmdDiagram->setToolTip("Diagram av utfilerna i datakatalogen: energikontrollen, jämförelsen med referensen, "
+                           "medelbanelementen, månens månader (som \"tav --diagram\").");
     LayOutPicture();
 
     statusBar = new QStatusBar(this);
@@ -142,6 +147,7 @@ frmTav::frmTav(WindowProgram& program) : program_(program), nextCommandLeft_(kFr
     connect(cmdSlut, &QPushButton::clicked, this, [this] { cmdSlut_Click(); });
     connect(cmdSparaBild, &QPushButton::clicked, this, [this] { cmdSparaBild_Click(); });
     connect(cmdHelaBilden, &QPushButton::clicked, this, [this] { ResetView(); });
+    connect(cmdDiagram, &QPushButton::clicked, this, [this] { cmdDiagram_Click(); });
     connect(txtPlanet, &QLineEdit::editingFinished, this, [this] { txtPlanet_Change(); });
 }
 
@@ -307,7 +313,10 @@ PictureView frmTav::SavedView() const {
     return {Zoom(), viewX_, viewY_, static_cast<double>(pictureSide_), pictureDay_};
 }
 
-void frmTav::SetRunning(bool running) { cmdStega->setEnabled(!running); }
+void frmTav::SetRunning(bool running) {
+    cmdStega->setEnabled(!running);
+    cmdDiagram->setEnabled(!running);
+}
 
 void frmTav::ShowScanProgress(int factor, int factors) {
     setWindowTitle(factors == 0 ? kCaption : QString("%1 – Optimering %2/%3").arg(kCaption).arg(factor).arg(factors));
@@ -341,6 +350,19 @@ void frmTav::cmdSparaBild_Click() {
     const QString start = QDir(ToQString(program_.State().datapath)).filePath("solsystemet.png");
     const QString path = AskPictureFileName(this, start);
     if (!path.isEmpty()) SavePicture(path);
+}
+
+// The plots of the run's output files, in a window of their own; the files
+// are read anew at each click, so that it shows what the runs so far wrote.
+void frmTav::cmdDiagram_Click() {
+    if (frmDiagram == nullptr) {
+        const RunState& s = program_.State();
+        frmDiagram = new PlotWindow(OutputDirectory(s), PlotBodyNames(s), PlotRunText(s), this);
+    }
+    frmDiagram->Redraw();
+    frmDiagram->show();
+    frmDiagram->raise();
+    frmDiagram->activateWindow();
 }
 
 void frmTav::cmdStega_Click() {

@@ -30,6 +30,7 @@
 #include "ui/PictureFile.h"
 #include "ui/qt/PictureBox.h"
 #include "ui/qt/PictureNotes.h"
+#include "ui/qt/PlotWindow.h"
 #include "ui/qt/ScanReportDialog.h"
 
 class WindowProgram;
@@ -92,7 +93,7 @@ public:
     QLineEdit *txtTid, *txtR, *txtV, *txtRMed, *txtOT, *txtOTsen;
     QLineEdit *txtRm, *txtVm, *txtRmMed, *txtOTmSid, *txtOTmSidSen, *txtOTmSyn, *txtOTmSynSen, *txtFullm, *txtNym;
     QLineEdit *txtPlanet, *txtMag, *txtRA, *txtDekl, *txtE, *txtTimer;
-    QPushButton *cmdStega, *cmdSlut, *cmdSparaBild, *cmdHelaBilden;
+    QPushButton *cmdStega, *cmdSlut, *cmdSparaBild, *cmdHelaBilden, *cmdDiagram;
     QFrame* pic1;
     PictureBox* picTav;
     PictureNotes* picNotes;
@@ -101,6 +102,7 @@ public:
     QStatusBar* statusBar;
     QLabel* lblProgress;  // the run's progress, at the right of the status bar
     ScanReportDialog* frmOptimering = nullptr;  // made by the first optimisation's end
+    PlotWindow* frmDiagram = nullptr;           // made by the first click on "Diagram…"
 
 protected:
     // Closing the window: Form_Unload.
@@ -114,6 +116,7 @@ private:
     void cmdStega_Click();
     void cmdSlut_Click();
     void cmdSparaBild_Click();
+    void cmdDiagram_Click();
     void hscr1_Change(int value);
     void vscr1_Change(int value);
     void txtPlanet_Change();

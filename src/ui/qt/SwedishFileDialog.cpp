@@ -18,8 +18,8 @@ constexpr PictureType kTypes[] = {
 
 }  // namespace
 
-QString AskPictureFileName(QWidget* parent, const QString& start) {
-    QFileDialog dialog(parent, "Spara bild", start);
+QString AskPictureFileName(QWidget* parent, const QString& start, const QString& title) {
+    QFileDialog dialog(parent, title, start);
     QStringList filters;
     for (const PictureType& t : kTypes) filters << t.filter;
     dialog.setNameFilters(filters);

@@ -6,7 +6,7 @@
 #include <QString>
 #include <QWidget>
 
-// Asks where to save the picture, starting at `start`; the name the user
-// chose, given the ending of the chosen file type when it has none, or
-// empty when the user cancelled.
-QString AskPictureFileName(QWidget* parent, const QString& start);
+// Asks where to save a picture (the dialog titled `title`), starting at
+// `start`; the name the user chose, given the ending of the chosen file
+// type when it has none, or empty when the user cancelled.
+QString AskPictureFileName(QWidget* parent, const QString& start, const QString& title = "Spara bild");

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "WindowTestSupport.h"
 #include "support/Files.h"
 #include "support/TempDir.h"
 #include "ui/qt/PlotWindow.h"
@@ -36,6 +37,25 @@ TEST(PlotWindow, ShowsTheChosenPlotAndSavesIt) {
     EXPECT_TRUE(w.lblMeddelande->text().startsWith("Ellipsdata.txt finns inte i ")) << w.lblMeddelande->text().toStdString();
     EXPECT_FALSE(w.cmdSpara->isEnabled());
     EXPECT_TRUE(w.txtElement->isEnabled());
+}
+
+// "Diagram…" of the solar-system window shows the plots of the run's own
+// output files.
+TEST(frmTav, DiagramShowsThePlotsOfTheRunsFiles) {
+    WindowedProgram p;
+    p.dialog().txtSlut->setText("2006-11-01");
+    QTest::mouseClick(p.dialog().cmdStart, Qt::LeftButton);
+    frmTav& w = p.window();
+    ASSERT_TRUE(w.cmdDiagram->isEnabled());
+    QTest::mouseClick(w.cmdDiagram, Qt::LeftButton);
+    PlotWindow* plots = w.frmDiagram;
+    ASSERT_NE(plots, nullptr);
+    EXPECT_TRUE(plots->isVisible());
+    plots->cboSlag->setCurrentIndex(3);
+    ASSERT_TRUE(plots->canvas->CurrentPlot().has_value()) << plots->lblMeddelande->text().toStdString();
+    const std::string title = plots->canvas->CurrentPlot()->title;
+    EXPECT_EQ(title.rfind("Månens månader (Fullmåne.txt, MåneMinMax.txt), 2006-", 0), 0u) << title;
+    EXPECT_NE(title.find("GJ8, t = 3600 s"), std::string::npos) << title;
 }
 
 // The window on a real X display (under Xvfb), with the mean elements of a
