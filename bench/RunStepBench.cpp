@@ -39,7 +39,6 @@ std::unique_ptr<RunState> Prepared(std::string_view method, int n, Model model) 
     NormaliseMethodCode(*s);
     PrepareIntegrator(*s);
     s->outputStartDay = 0;
-    s->nextOutputDay = 1e9;
     return s;
 }
 

@@ -286,6 +286,8 @@ void StepGJ8(RunState& s) {
         StepGJ8S(s);
 }
 
+void LoadStartUpPoint(RunState& s, int j) { RestoreState(s, j + kCentre); }
+
 void StepGJ8S(RunState& s) {
     GaussJacksonState& g = s.gj;
     StepperState& c = s.steps;

@@ -61,6 +61,12 @@ void LoadCoefGJ8(RunState& s);
 // step.
 void StepGJ8(RunState& s);
 
+// After the start-up: the state of its window point j (1..3, the steps its
+// first call makes before the one it ends at), positions, velocities and
+// accelerations of bodies 1..bodyCount in the frame of the sums (not
+// re-centred), so that the main loop's finders can see those steps too.
+void LoadStartUpPoint(RunState& s, int j);
+
 // One predict-evaluate-correct step; needs the window, the sums and the
 // tables of a start-up made in the same run.
 void StepGJ8S(RunState& s);

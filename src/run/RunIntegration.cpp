@@ -3,6 +3,7 @@
 #include <charconv>
 #include <chrono>
 #include <cmath>
+#include <memory>
 #include <string>
 #include <utility>
 
@@ -13,6 +14,7 @@
 #include "astro/LunarLaws.h"
 #include "astro/Schedules.h"
 #include "datafiles/PlanetPos.h"
+#include "dynamics/GaussJackson.h"
 #include "dynamics/StepMethods.h"
 #include "events/Occultations.h"
 #include "events/Oppositions.h"
@@ -21,6 +23,7 @@
 #include "run/EnergyCheck.h"
 #include "run/LunarMonths.h"
 #include "run/PlanetData.h"
+#include "run/SampleSchedule.h"
 #include "run/SolarSystemPicture.h"
 #include "run/WindowFigures.h"
 #include "text/NumberText.h"
@@ -73,6 +76,97 @@ std::string RunTimeText(float seconds) {
     return NumText(ParseNumber(std::string_view(digits, static_cast<std::size_t>(end - digits))));
 }
 
+// What a stepper call changes of the state the loop's finders read: put
+// aside while they look at the steps inside a start-up's first call.
+struct DynamicalState {
+    explicit DynamicalState(const RunState& s)
+        : posX(s.posX), posY(s.posY), posZ(s.posZ), velX(s.velX), velY(s.velY), velZ(s.velZ), accX(s.accX),
+          accY(s.accY), accZ(s.accZ), bodyDist(s.bodyDist), elapsedDays(s.elapsedDays) {}
+    void Restore(RunState& s) const {
+        s.posX = posX, s.posY = posY, s.posZ = posZ;
+        s.velX = velX, s.velY = velY, s.velZ = velZ;
+        s.accX = accX, s.accY = accY, s.accZ = accZ;
+        s.bodyDist = bodyDist;
+        s.elapsedDays = elapsedDays;
+    }
+    PerBody<double> posX, posY, posZ, velX, velY, velZ, accX, accY, accZ;
+    BodyTable bodyDist;
+    double elapsedDays;
+};
+
+// The state made heliocentric by plain differences, the carries of a
+// compensated run left alone: a state the finders look at and the
+// integration never goes on from.
+void ReCentreCopy(RunState& s) {
+    for (PerBody<double>* q : {&s.posX, &s.posY, &s.posZ, &s.velX, &s.velY, &s.velZ, &s.accX, &s.accY, &s.accZ}) {
+        const double sun = (*q)[kSun];
+        for (int i = 1; i <= s.antp; ++i) (*q)[i] = (*q)[i] - sun;
+    }
+}
+
+// The mutual distances of bodies 1..antp, as the force sums leave them.
+void ComputeDistances(RunState& s) {
+    for (int i = 1; i <= s.antp; ++i) {
+        for (int j = i + 1; j <= s.antp; ++j) {
+            const double dx = s.posX[i] - s.posX[j], dy = s.posY[i] - s.posY[j], dz = s.posZ[i] - s.posZ[j];
+            s.bodyDist(i, j) = s.bodyDist(j, i) = std::sqrt(dx * dx + dy * dy + dz * dz);
+        }
+    }
+}
+
+void KeepPrevPosY(RunState& s) {
+    for (int i = 2; i <= s.antp; ++i) s.loop.prevPosY[i] = s.posY[i];
+}
+
+// Every enabled finder and writer of one step, in their fixed order, on the
+// state after the step; lastStep: the step is the run's last, which always
+// shows the window's figures. Says whether the figures were shown.
+bool RunFindersAndWriters(RunState& s, bool lastStep) {
+    if (s.skrivbanelem) UpdateOrbitalElements(s);
+    if (s.eber) WriteEnergyCheck(s);
+    if (s.findOppConj) TrackOppositions(s);
+    if (s.findOccultations && PastOutputStart(s)) FindOccultations(s);
+    RecordLunarNodeSample(s);
+    SaveMoonGeocentre(s);
+    if (s.berplanetdata) TrackRevolutions(s);
+    if (s.bermåndata) TrackSiderealMonth(s);
+    if (s.berplanetdata) TrackPlanetData(s);
+    if (s.bermåndata) TrackMoonPhases(s);
+    const bool figuresShown = (s.berplanetdata && Due(s, s.nextDisplayDay) && PastOutputStart(s)) || lastStep;
+    if (figuresShown) UpdateWindowFigures(s);
+    if (Due(s, s.nextDisplayDay)) s.nextDisplayDay = s.elapsedDays + 5 * Sgn(s.stepSeconds);
+    if (s.skrivkoord && SampleDue(s) && PastOutputStart(s)) {
+        WriteCoordinateSample(s);
+        AdvanceSampleSchedule(s);
+    }
+    return figuresShown;
+}
+
+// The steps a stepper call has made: one, or more where a start-up's first
+// call makes several and advances the clock by those beyond the first.
+std::int64_t StepsOfTheCall(const RunState& s, double stepStart) {
+    return 1 + RoundToInteger((s.elapsedDays - stepStart) * 86400 / s.stepSeconds);
+}
+
+// The steps a start-up's first call made before the one it ends at: each
+// has its finders and writers run on its own state, heliocentric, at its
+// own time, as if the loop had made it. The state the call ended at is put
+// back afterwards, untouched.
+void RunStartUpSteps(RunState& s, double stepStart, std::int64_t made) {
+    const DynamicalState end(s);
+    for (int k = 1; k < made; ++k) {
+        LoadStartUpPoint(s, k);
+        ReCentreCopy(s);
+        ComputeDistances(s);
+        s.elapsedDays = SnappedToWholeDay(s, stepStart + k * s.stepSeconds / 86400);
+        ++s.sampleSchedule.stepsMade;
+        ComputeBarycentre(s);
+        RunFindersAndWriters(s, false);
+        KeepPrevPosY(s);
+    }
+    end.Restore(s);
+}
+
 }  // namespace
 
 void ShowRunTime(RunState& s, std::chrono::steady_clock::time_point start) {
@@ -80,13 +174,13 @@ void ShowRunTime(RunState& s, std::chrono::steady_clock::time_point start) {
     s.desk->SetField(FieldName("txtTimer"), RunTimeText(wall.count()));
 }
 
-void AdvanceClock(RunState& s) {
-    const double stepDays = s.stepSeconds / 86400;
-    s.elapsedDays = s.elapsedDays + stepDays;
-    if (std::fabs(stepDays) <= 2e-6) return;
-    const double whole = static_cast<double>(RoundToInteger(s.elapsedDays));
-    if (std::fabs(s.elapsedDays - whole) <= 1e-6) s.elapsedDays = whole;
+double SnappedToWholeDay(const RunState& s, double day) {
+    if (std::fabs(s.stepSeconds / 86400) <= 2e-6) return day;
+    const double whole = static_cast<double>(RoundToInteger(day));
+    return std::fabs(day - whole) <= 1e-6 ? whole : day;
 }
+
+void AdvanceClock(RunState& s) { s.elapsedDays = SnappedToWholeDay(s, s.elapsedDays + s.stepSeconds / 86400); }
 
 void RunIntegration(RunState& s) {
     s.desk->SetBusy(true);
@@ -100,14 +194,17 @@ void RunIntegration(RunState& s) {
     const StepMethod* method = MethodOfRun(s);
     for (std::int64_t j = 1; j <= steps; ++j) {
         s.desk->ProcessEvents();
-        for (int i = 2; i <= s.antp; ++i) s.loop.prevPosY[i] = s.posY[i];
+        KeepPrevPosY(s);
         if (Due(s, s.nextRefreshDay)) {
             RefreshFrames(s);
             s.nextRefreshDay = s.nextRefreshDay + 10 * Sgn(s.stepSeconds);
         }
+        const double stepStart = s.elapsedDays;
         StepWith(s, method);
+        if (const std::int64_t made = StepsOfTheCall(s, stepStart); made > 1) RunStartUpSteps(s, stepStart, made);
         ReCentreOnSun(s);
         AdvanceClock(s);
+        ++s.sampleSchedule.stepsMade;
         if (const int body = FirstNonFiniteBody(s)) {
             ReportNonFiniteState(s, body);
             s.loop.runFailed = true;
@@ -119,23 +216,7 @@ void RunIntegration(RunState& s) {
             ComputeBarycentre(s);
         else
             s.baryDeferred = true;
-        if (s.skrivbanelem) UpdateOrbitalElements(s);
-        if (s.eber) WriteEnergyCheck(s);
-        if (s.findOppConj) TrackOppositions(s);
-        if (s.findOccultations && PastOutputStart(s)) FindOccultations(s);
-        RecordLunarNodeSample(s);
-        SaveMoonGeocentre(s);
-        if (s.berplanetdata) TrackRevolutions(s);
-        if (s.bermåndata) TrackSiderealMonth(s);
-        if (s.berplanetdata) TrackPlanetData(s);
-        if (s.bermåndata) TrackMoonPhases(s);
-        const bool figuresShown = (s.berplanetdata && Due(s, s.nextDisplayDay) && PastOutputStart(s)) || j == steps;
-        if (figuresShown) UpdateWindowFigures(s);
-        if (Due(s, s.nextDisplayDay)) s.nextDisplayDay = s.elapsedDays + 5 * Sgn(s.stepSeconds);
-        if (s.skrivkoord && Due(s, s.nextOutputDay) && PastOutputStart(s)) {
-            WriteCoordinateSample(s);
-            s.nextOutputDay = s.nextOutputDay + s.outputInterval;
-        }
+        const bool figuresShown = RunFindersAndWriters(s, j == steps);
         // After an element line, the snapshot of the step as every finder
         // has left it: the state the next step starts from.
         if (s.elements.snapshotDue) {

@@ -13,8 +13,11 @@ inline constexpr double kMaxSteps = 9007199254740992.0;
 // step the state is re-centred on the Sun, elapsedDays advances (snapped to
 // a whole day when within 1e-6 days of one) and the enabled trackers and
 // writers run in their fixed order; the 10-day frame refresh, the window
-// figures and the coordinate samples keep their schedules, which work
-// alike forward and backward. After the last step: the run time in
+// figures and the coordinate samples (run/SampleSchedule.h, in whole steps)
+// keep their schedules, which work alike forward and backward. A start-up
+// whose first call makes several steps (Gauss-Jackson: four) has every
+// finder and writer run on each of them, with the start-up's own state of
+// that step, before the step the call ends at. After the last step: the run time in
 // "Körtid" (txtTimer) and the picture, or in a long-term run without
 // orbital elements the snapshot of the end state. The front end's output
 // files are closed at the end of the run, an early end included.
@@ -33,6 +36,10 @@ void RunIntegration(RunState& s);
 // of 0.1728 s or less (|stepSeconds|/86400 <= 2e-6) are never snapped:
 // their whole advance would be undone.
 void AdvanceClock(RunState& s);
+
+// A model time (days) snapped as the clock snaps it after a step of
+// stepSeconds.
+double SnappedToWholeDay(const RunState& s, double day);
 
 // "Körtid" (txtTimer): the wall-clock seconds since start, in single
 // precision with at most 7 significant digits.

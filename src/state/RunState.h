@@ -39,6 +39,7 @@
 #include "state/OsculatingElementsState.h"
 #include "state/ReferenceComparison.h"
 #include "state/SampleOutputTrackers.h"
+#include "state/SampleSchedule.h"
 #include "state/SolarSystemWindowState.h"
 #include "state/StarTables.h"
 #include "state/StepperState.h"
@@ -109,7 +110,6 @@ struct RunState {
     double stepSeconds = 0;     // settings key t; its sign is the direction of integration
     std::int64_t stepCount = 0; // steps the main loop makes when next started
     double outputStartDay = 0;  // model time from which outputs are written
-    double nextOutputDay = 0;   // model time of the next coordinate sample
     double outputInterval = 0;  // days between coordinate samples, signed as the run
     double deltaTSeconds = 0;   // dynamical time minus UT, seconds, as last computed
     double nextRefreshDay = 0;  // next 10-day refresh of the Earth's frame and of deltaTSeconds
@@ -202,6 +202,8 @@ struct RunState {
     OsculatingElementsState osc;
     // Trackers of the energy check, revolutions, window figures and coordinate files.
     SampleOutputTrackers outputs;
+    // The steps of the coordinate samples (run/SampleSchedule.h).
+    SampleSchedule sampleSchedule;
     // Scale of the solar-system picture (RitaPlanet).
     SolarSystemWindowState window;
     // The Moon's sidereal month and phases (run/LunarMonths.h).

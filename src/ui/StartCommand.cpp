@@ -9,6 +9,7 @@
 #include <memory>
 #include <span>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "astro/Angles.h"
@@ -19,6 +20,7 @@
 #include "run/PrepareRun.h"
 #include "run/ReadSettings.h"
 #include "run/RunIntegration.h"
+#include "run/SampleSchedule.h"
 #include "state/ProgramEnd.h"
 #include "text/AppendLine.h"
 #include "text/NumberText.h"
@@ -55,6 +57,13 @@ std::optional<double> IntervalDays(const DialogChoices& d) {
     return x;
 }
 
+// The interval's unit as a sentence writes it: "timmar", "dagar", "år".
+std::string IntervalUnitText(const DialogChoices& d) {
+    if (d.cboIntervall == "Timmar") return "timmar";
+    if (d.cboIntervall == "År") return "år";
+    return "dagar";
+}
+
 // Every sample time of the run, and of a "Nästa" after it, must be a date
 // the date text writes: one interval beyond the end date stays inside the
 // range. Says the largest interval there is otherwise.
@@ -63,8 +72,7 @@ std::optional<std::string> IntervalRangeRefusal(const RunState& s, double endJD,
     const DateTextRange range = DateTextYears();
     const double room = s.stepSeconds > 0 ? range.lastJD - endJD : endJD - range.firstJD;
     if (days <= room) return std::nullopt;
-    const std::string unit = d.cboIntervall == "Timmar" ? "timmar" : d.cboIntervall == "År" ? "år" : "dagar";
-    return "Intervall " + d.txtIntervall + " " + unit + " är för långt: tiderna för utdata ska ligga inom " +
+    return "Intervall " + d.txtIntervall + " " + IntervalUnitText(d) + " är för långt: tiderna för utdata ska ligga inom " +
            kDateTextRangeText + ", de datum programmet skriver, också ett intervall efter slutdatum " + d.txtSlut +
            ". Största intervallet här är " + NumText(std::floor(room)) + " dagar.";
 }
@@ -206,6 +214,16 @@ void ReportStartDate(RunState& s, double refDay, double endJD, const DialogChoic
     }
 }
 
+// Coordinates come at steps: an interval shorter than the step gives one
+// sample per step. Said once, before the run.
+void ReportIntervalBelowStep(RunState& s, const DialogChoices& d) {
+    if (std::fabs(s.outputInterval) * 86400 >= std::fabs(s.stepSeconds)) return;
+    s.desk->ShowMessage("Intervall",
+                        "Intervallet " + d.txtIntervall + " " + IntervalUnitText(d) + " är kortare än steget t = " +
+                            NumText(std::fabs(s.stepSeconds)) + " s: koordinaterna skrivs en gång per steg.",
+                        MessageIcon::Information);
+}
+
 // Files of earlier runs in the output directory are appended to, never
 // emptied: say so before the run, naming a few. Every output file is a
 // ".txt" file directly in the directory; the snapshot is rewritten whole.
@@ -240,6 +258,9 @@ void SynchroniseUtEt(RunState& s) {
     const double stepSeconds = s.stepSeconds;
     const std::string metod = s.metod;
     const std::int64_t stepCount = s.stepCount;
+    // Its step is none of the run's: it writes no coordinate sample, and the
+    // run's schedule counts from the shifted state.
+    const bool skrivkoord = std::exchange(s.skrivkoord, false);
     s.stepSeconds = kSyncSeconds;
     s.elapsedDays = -kSyncSeconds / 86400;
     s.metod = "YO6";
@@ -252,6 +273,8 @@ void SynchroniseUtEt(RunState& s) {
     s.metod = metod;
     s.stepCount = stepCount;
     s.elapsedDays = 0;
+    s.skrivkoord = skrivkoord;
+    StartSampleSchedule(s);
 }
 
 // The dialog's switches that the start command takes at one moment into
@@ -380,7 +403,8 @@ StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<vo
     if (s.skrivbanelem && s.elapsedDays != 0) s.elements.elemHeaderDone = true;
     for (int i = 0; i <= std::min(s.antp, kLastBodyBox); ++i) s.bodySelect(i, 1) = d.chkPlanet[static_cast<std::size_t>(i)];
     for (int i = kFirstElementBox; i <= std::min(s.antp, kLastBodyBox); ++i) s.bodySelect(i, 2) = d.chkPlanetB[static_cast<std::size_t>(i)];
-    s.nextOutputDay = s.outputStartDay + s.outputInterval;
+    StartSampleSchedule(s);
+    if (s.skrivkoord) ReportIntervalBelowStep(s, d);
     // The letter of the chosen type goes in front of what posType holds.
     s.posType = std::string(1, d.typ) + s.posType;
     s.coordSys = d.optEkv ? "Ekv" : "Ekl";

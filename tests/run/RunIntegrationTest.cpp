@@ -20,6 +20,7 @@
 #include "astro/Barycentre.h"
 #include "run/PrepareRun.h"
 #include "run/ReadSettings.h"
+#include "run/SampleSchedule.h"
 #include "support/DefaultData.h"
 #include "support/RecordingDesk.h"
 #include "run/SolarSystemPicture.h"
@@ -169,7 +170,7 @@ TEST(RunIntegration, FailedAppendStopsTheRunAfterTheCurrentStep) {
     s.coordSys = "Ekl";
     s.bodySelect(3, 1) = true;
     s.outputInterval = 1;
-    s.nextOutputDay = 1;
+    StartSampleSchedule(s);
     s.stepCount = 48;
     RunIntegration(s);
     EXPECT_TRUE(s.loop.runFailed);
@@ -192,7 +193,7 @@ TEST(RunIntegration, TheAxesOfTheCoordinateFilesNeverChangeTheOrbit) {
         s.coordSys = coordSys;
         s.bodySelect(3, 1) = true;
         s.outputInterval = 1.0 / 24;
-        s.nextOutputDay = s.outputInterval;
+        StartSampleSchedule(s);
         s.stepCount = 20 * 144;
         RunIntegration(s);
         EXPECT_TRUE(prepared->desk.messages.empty());
@@ -222,7 +223,7 @@ TEST(RunIntegration, AnEarlyStopShowsTheFiguresOfTheStepItStopsAt) {
             s.coordSys = "Ekl";
             s.bodySelect(3, 1) = true;
             s.outputInterval = 7;
-            s.nextOutputDay = 7;
+            StartSampleSchedule(s);
         } else {
             run.desk.stopAfterEvents = 7 * 24;
         }
@@ -258,7 +259,7 @@ void RunTwoDaysOfCoordinates(PreparedRun& run, OutputFiles& files) {
     s.coordSys = "Ekl";
     s.bodySelect(0, 1) = s.bodySelect(2, 1) = s.bodySelect(3, 1) = true;
     s.outputInterval = 1.0 / 24;
-    s.nextOutputDay = s.outputInterval;
+    StartSampleSchedule(s);
     s.stepCount = 48;
     RunIntegration(s);
 }

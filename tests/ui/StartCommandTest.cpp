@@ -94,7 +94,9 @@ TEST(StartCommand, FixesDirectionStepCountAndOutputInterval) {
         EXPECT_EQ(p.s->stepSeconds, c.stepSeconds) << c.end;
         EXPECT_EQ(p.s->outputInterval, c.outputInterval) << c.interval << " " << c.unit;
         EXPECT_EQ(p.s->outputStartDay, 0);
-        EXPECT_EQ(p.s->nextOutputDay, c.outputInterval);
+        // The first sample one interval on, counted in whole steps.
+        EXPECT_EQ(p.s->sampleSchedule.nextSampleStep,
+                  static_cast<double>(p.s->sampleSchedule.nextSample) * c.outputInterval * 86400 / c.stepSeconds);
         EXPECT_EQ(p.s->elapsedDays, c.stepSeconds > 0 ? 1 : -1) << c.metod;
     }
 }
@@ -114,7 +116,7 @@ TEST(StartCommand, StartDateBehindTheStateStartsTheOutputAtTheState) {
     p.d.txtSlut = "2006-09-02";
     ASSERT_EQ(cmdStart_Click(*p.s, p.d), StartResult::Ran);
     EXPECT_EQ(p.s->outputStartDay, 0);
-    EXPECT_EQ(p.s->nextOutputDay, 10);
+    EXPECT_EQ(p.s->sampleSchedule.nextSampleStep, 14400);  // ten days of one-minute steps
 
     Program later({"antp=3"});
     later.d.txtStart = "2006-09-05";  // ahead of the state: outputs wait for it

@@ -186,3 +186,24 @@ TEST(LongChainedRuns, ASigtermMidRunWritesTheSnapshotAndTheChainGoesOn) {
     for (const char* name : {"Nymåne.txt", "Solförmörkelse.txt", "OppKonj.txt", "PlanetPos.txt"})
         EXPECT_EQ(ReadAll(chain.path() / name), ReadAll(straight.path() / name)) << name;
 }
+
+// Regression: GJ8's first call makes four steps, and the phases were looked
+// for only at its end, with the last step's length: a full moon 1,7 hours
+// into a link that starts GJ8 afresh came out hours off. The start-up's
+// steps are searched one by one, as every later step is.
+TEST(ChainedRuns, AFullMoonInTheFirstHoursOfAGaussJacksonStartUpIsFoundOnTime) {
+    DefaultDataCopy chain({"metod=YO6"}), straight;
+    const std::vector<std::string> options{"--långtid", "--koordinater=nej", "--planetdata=nej", "--måndata",
+                                           "--skriv-måndata"};
+    ASSERT_EQ(RunTo(chain, "2006-09-07 17:00", options).status, 0);
+    ASSERT_FALSE(fs::exists(chain.path() / "Fullmåne.txt"));
+    // The next link starts GJ8 afresh: the block is the YO6 run's.
+    chain.EditSettings([](SettingsText& f) { f.Set("[Grund]", "metod", "GJ8"); });
+    ASSERT_EQ(RunTo(chain, "2006-09-08", options).status, 0);
+    ASSERT_EQ(RunTo(straight, "2006-09-08", options).status, 0);
+    const std::vector<Fields> chained = FileLines(chain, "Fullmåne.txt"), one = FileLines(straight, "Fullmåne.txt");
+    ASSERT_EQ(chained.size(), 1u);
+    ASSERT_EQ(one.size(), 1u);
+    EXPECT_EQ(chained[0][0].substr(0, 13), "2006-09-07 18");
+    EXPECT_NEAR(DateTextToJD(chained[0][0]), DateTextToJD(one[0][0]), 5.0 / 86400) << chained[0][0] << " " << one[0][0];
+}
