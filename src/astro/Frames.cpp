@@ -28,10 +28,11 @@ double CenturiesFromJ2000(const RunState& s, double days) {
     return (s.starttid - kJ2000DateValue + days) / 36525;
 }
 
-// Steps 1-3 of the frame refresh: tilt and spin node of the Earth (entry 2).
-void UpdateEarthEntry(RunState& s) {
-    s.tiltDeg[kEarth] = ObliquityOfDate(s, s.elapsedDays);
-    s.spinNodeDeg[kEarth] = EquinoxShiftAngle(s, s.elapsedDays);
+// Steps 1-3 of the frame refresh: tilt and spin node of the Earth (entry 2)
+// at model time `days`.
+void UpdateEarthEntry(RunState& s, double days) {
+    s.tiltDeg[kEarth] = ObliquityOfDate(s, days);
+    s.spinNodeDeg[kEarth] = EquinoxShiftAngle(s, days);
     s.sinTilt[kEarth] = SinDeg(-s.tiltDeg[kEarth]);
     s.cosTilt[kEarth] = CosDeg(-s.tiltDeg[kEarth]);
     s.sinSpinNode[kEarth] = SinDeg(s.spinNodeDeg[kEarth]);
@@ -60,12 +61,12 @@ void SeedOrientationTable(RunState& s) {
     s.cosTilt[kMoon] = CosDeg(-kMoonTilt);
 
     for (int k = kSun; k <= kMoon; ++k) SetOrbitPlane(s, k, 0, 0);
-    UpdateEarthEntry(s);
+    UpdateEarthEntry(s, s.elapsedDays);
 }
 
 double ObliquityOfDate(RunState& s, double days) {
     const double t = CenturiesFromJ2000(s, days);
-    UpdateNutation(s);
+    UpdateNutation(s, days);
     if (t < 40) {
         // IAU 2006 mean obliquity, arcseconds.
         return (84381.406 - 46.836769 * t - 0.0001831 * t * t + 0.0020034 * t * t * t -
@@ -83,41 +84,48 @@ double EquinoxShiftAngle(const RunState& s, double days) {
     return ReduceTo360(p) - s.nutLon;
 }
 
-void UpdateNutation(RunState& s) {
-    const double node = LunarNodeLongitude(s, s.elapsedDays);
+void UpdateNutation(RunState& s, double days) {
+    const double node = LunarNodeLongitude(s, days);
     s.nutLon = (-17.2 / 3600) * SinDeg(node);
     s.nutObl = (9.2 / 3600) * CosDeg(node);
-    s.spinNodeDeg[kMoon] = node;
-    s.sinSpinNode[kMoon] = SinDeg(node);
-    s.cosSpinNode[kMoon] = CosDeg(node);
 }
 
 double LunarNodeLongitude(const RunState& s, double days) {
     return ReduceTo360(s.koffunodma * days + s.koffunodmb);
 }
 
-double LunarSpinAngle(const RunState& s, double days, double nodeDeg) {
-    return ReduceTo360(s.koffrotma * days + s.koffrotmb - nodeDeg);
+double LunarLongPeriodTerms(const RunState& s, double days) {
+    // The Venus term (argument A1 of the lunar theory) and the term of the
+    // node's 18.6-year period (L' - F = the node), in degrees; from the
+    // additive terms of ELP 2000-82 as J. Meeus, Astronomical Algorithms,
+    // 2nd ed., ch. 47, gives them.
+    const double t = CenturiesFromJ2000(s, days);
+    return 0.003958 * SinDeg(119.75 + 131.849 * t) + 0.001962 * SinDeg(LunarNodeLongitude(s, days));
 }
 
-void UpdateLunarSpinAngle(RunState& s, double days) {
-    // Counted from the node the table holds, which UpdateNutation refreshes
-    // only every 10 days: node plus angle, the prime meridian, is then the
-    // rotation law itself at every moment. Counted from the node of `days`
-    // instead, the meridian would lag the law by the node's motion since the
-    // refresh (up to 0.53 degrees, always on the same side), and the Moon's
-    // long axis would pull it steadily along its orbit.
-    s.lunarSpinAngle = LunarSpinAngle(s, days, s.spinNodeDeg[kMoon]);
+double LunarSpinAngle(const RunState& s, double days, double nodeDeg) {
+    const double law = s.koffrotma * days + s.koffrotmb;
+    return ReduceTo360((s.månlångper ? law + LunarLongPeriodTerms(s, days) : law) - nodeDeg);
+}
+
+void UpdateLunarOrientation(RunState& s, double days) {
+    const double node = LunarNodeLongitude(s, days);
+    s.spinNodeDeg[kMoon] = node;
+    s.sinSpinNode[kMoon] = SinDeg(node);
+    s.cosSpinNode[kMoon] = CosDeg(node);
+    s.lunarSpinAngle = LunarSpinAngle(s, days, node);
 }
 
 void UpdateEclipticPlane(RunState& s) {
+    // About the Sun, which is the origin between steps but moves inside a
+    // step's evaluations.
     const double f = s.bodyGM[kMoon] / (s.bodyGM[kEarth] + s.bodyGM[kMoon]);
-    const double rx = s.posX[kEarth] + f * (s.posX[kMoon] - s.posX[kEarth]);
-    const double ry = s.posY[kEarth] + f * (s.posY[kMoon] - s.posY[kEarth]);
-    const double rz = s.posZ[kEarth] + f * (s.posZ[kMoon] - s.posZ[kEarth]);
-    const double vx = s.velX[kEarth] + f * (s.velX[kMoon] - s.velX[kEarth]);
-    const double vy = s.velY[kEarth] + f * (s.velY[kMoon] - s.velY[kEarth]);
-    const double vz = s.velZ[kEarth] + f * (s.velZ[kMoon] - s.velZ[kEarth]);
+    const double rx = (s.posX[kEarth] - s.posX[kSun]) + f * (s.posX[kMoon] - s.posX[kEarth]);
+    const double ry = (s.posY[kEarth] - s.posY[kSun]) + f * (s.posY[kMoon] - s.posY[kEarth]);
+    const double rz = (s.posZ[kEarth] - s.posZ[kSun]) + f * (s.posZ[kMoon] - s.posZ[kEarth]);
+    const double vx = (s.velX[kEarth] - s.velX[kSun]) + f * (s.velX[kMoon] - s.velX[kEarth]);
+    const double vy = (s.velY[kEarth] - s.velY[kSun]) + f * (s.velY[kMoon] - s.velY[kEarth]);
+    const double vz = (s.velZ[kEarth] - s.velZ[kSun]) + f * (s.velZ[kMoon] - s.velZ[kEarth]);
     const double hx = ry * vz - rz * vy;
     const double hy = rz * vx - rx * vz;
     const double hz = rx * vy - ry * vx;
@@ -128,14 +136,20 @@ void UpdateEclipticPlane(RunState& s) {
 }
 
 void RefreshFrames(RunState& s) {
-    UpdateEarthEntry(s);
+    UpdateEarthEntry(s, s.elapsedDays);
     s.deltaTSeconds = ComputeDeltaT(s, s.elapsedDays);
     UpdateEclipticPlane(s);
 }
 
 void RefreshEarthFrame(RunState& s) {
-    UpdateEarthEntry(s);
+    UpdateEarthEntry(s, s.elapsedDays);
     UpdateEclipticPlane(s);
+}
+
+void UpdateOrientationOfEvaluation(RunState& s, double days) {
+    UpdateEarthEntry(s, days);
+    UpdateEclipticPlane(s);
+    UpdateLunarOrientation(s, days);
 }
 
 OrientationArrays OrientationTable(RunState& s) {

@@ -44,7 +44,7 @@ void SeedOrientationTable(RunState& s);
 // True obliquity of the Earth's equator at model time `days`, degrees: the
 // IAU 2006 mean obliquity (Capitaine et al. 2003) for T < 40 Julian
 // centuries from J2000, a sinusoidal long-term law from there on, plus
-// nutObl. Refreshes the nutation for the current elapsedDays first.
+// nutObl. Refreshes the nutation for `days` first.
 double ObliquityOfDate(RunState& s, double days);
 
 // Angle that takes longitudes on the true equinox of date at `days` to the
@@ -52,31 +52,36 @@ double ObliquityOfDate(RunState& s, double days);
 // years, reduced to a full turn, minus nutLon.
 double EquinoxShiftAngle(const RunState& s, double days);
 
-// Sets nutLon, nutObl and the Moon's spin node (spinNodeDeg[3],
-// sinSpinNode[3], cosSpinNode[3]) from the Moon's node at the current
-// elapsedDays.
-void UpdateNutation(RunState& s);
+// Sets nutLon and nutObl from the Moon's node at model time `days`.
+void UpdateNutation(RunState& s, double days);
 
 // Longitude of the Moon's ascending node at `days`, degrees in [0, 360]:
 // the linear law koffunodma * days + koffunodmb.
 double LunarNodeLongitude(const RunState& s, double days);
 
+// The long-period terms of the Moon's mean longitude at `days`, degrees:
+// the Venus term 0.003958 sin(119.75 + 131.849 T) (T Julian centuries from
+// J2000) and the node term 0.001962 sin(node). The mean direction of the
+// Earth seen from the Moon leaves the uniform rotation law by them.
+double LunarLongPeriodTerms(const RunState& s, double days);
+
 // The Moon's rotation angle at `days` counted from a node at nodeDeg:
-// koffrotma * days + koffrotmb - nodeDeg, degrees in [0, 360]. Its prime
-// meridian, nodeDeg plus the angle, faces the Earth's mean direction: the
-// orientation of the Moon's body frame is the equator of a node and the
-// angle counted from that same node.
+// koffrotma * days + koffrotmb - nodeDeg, with månlångper on plus
+// LunarLongPeriodTerms, degrees in [0, 360]. Its prime meridian, nodeDeg
+// plus the angle, faces the Earth's mean direction: the orientation of the
+// Moon's body frame is the equator of a node and the angle counted from
+// that same node.
 double LunarSpinAngle(const RunState& s, double days, double nodeDeg);
 
-// Sets lunarSpinAngle, the Moon's rotation angle at `days` counted from the
-// spin node the orientation table holds (spinNodeDeg[3], as the last
-// UpdateNutation set it), degrees in [0, 360]: the Moon's prime meridian,
-// spin node plus spin angle, is koffrotma * days + koffrotmb, the law's mean
-// longitude plus 180 degrees, whenever the node was refreshed.
-void UpdateLunarSpinAngle(RunState& s, double days);
+// The Moon's entry 3 of the orientation table and lunarSpinAngle at
+// `days`: its spin node LunarNodeLongitude(days) and the rotation angle
+// counted from it. Every force evaluation sets it for its own time, so
+// that the Moon's figure turns with the laws at every moment and no force
+// depends on the direction of the run.
+void UpdateLunarOrientation(RunState& s, double days);
 
 // Sets the orbit-plane entries 2 and 3 from the angular momentum of the
-// Earth-Moon barycentre in the integration frame.
+// Earth-Moon barycentre about the Sun in the integration frame.
 void UpdateEclipticPlane(RunState& s);
 
 // Refreshes entry 2 (tilt, spin node), deltaTSeconds and the ecliptic plane
@@ -86,6 +91,12 @@ void RefreshFrames(RunState& s);
 // Refreshes entry 2 and the ecliptic plane as RefreshFrames does, leaving
 // deltaTSeconds as it is.
 void RefreshEarthFrame(RunState& s);
+
+// The orientation every force evaluation turns the figures with: the
+// Earth's entry (with the nutation) and the Moon's at model time `days`,
+// the ecliptic plane from the state being evaluated. Between the 10-day
+// refreshes the table thus holds the orientation of the last evaluation.
+void UpdateOrientationOfEvaluation(RunState& s, double days);
 
 // Calls use() with the Earth's frame refreshed for the current elapsedDays
 // (RefreshEarthFrame), then puts the whole orientation table and the

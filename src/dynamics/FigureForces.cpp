@@ -85,15 +85,16 @@ void AddLunarTide(RunState& s, bool pairs) {
 
 void ComputeFigureForces(RunState& s, bool pairs) {
     const int n = s.antp;
+    // The figures turned as at the evaluation's own time and state, so that
+    // no force depends on when the last refresh was made, or in which
+    // direction the run goes.
+    if (n >= 3) UpdateOrientationOfEvaluation(s, s.elapsedDays + s.force.subStepOffset / 86400);
     if (n >= 2) {
         for (int i : kEarthFigureTargets) {
             if (i <= n) AddFigureTerm(s, kEarth, i, 0, pairs);
         }
     }
-    if (n >= 3) {
-        UpdateLunarSpinAngle(s, s.elapsedDays + s.force.subStepOffset / 86400);
-        AddFigureTerm(s, kMoon, kEarth, s.lunarSpinAngle, pairs);
-    }
+    if (n >= 3) AddFigureTerm(s, kMoon, kEarth, s.lunarSpinAngle, pairs);
     for (int j : kSunFigureTargets) {
         if (j <= n) AddFigureTerm(s, kSun, j, 0, pairs);
     }

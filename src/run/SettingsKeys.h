@@ -147,6 +147,8 @@ inline constexpr SettingsKey kSettingsKeys[] = {
     {"koffunodmb", kGrund, kDefaulted, DecimalKey{&RunState::koffunodmb, kAngle}},
     {"koffrotma", kGrund, kDefaulted, DecimalKey{&RunState::koffrotma, kDailyTurn}},
     {"koffrotmb", kGrund, kDefaulted, DecimalKey{&RunState::koffrotmb, kAngle}},
+    // The rotation law's long-period terms start off, so that a file without the key gives the bits it gave.
+    {"månlångper", kGrund, kOptional, SwitchKey{&RunState::månlångper, SwitchForm::OnOff}},
     {"obslong", kGrund, kDefaulted, DecimalKey{&RunState::obslong, kAngle}},
     {"obslat", kGrund, kDefaulted, DecimalKey{&RunState::obslat, Between(-90, 90)}},
     {"obshöjd", kGrund, kDefaulted, DecimalKey{&RunState::obshöjd, kSiteHeight}},

@@ -155,6 +155,10 @@ struct RunState {
     double koffunodmb = 0;       // the Moon's node at the start epoch, degrees
     double koffrotma = 0;        // rate of the Moon's rotation angle, degrees per day
     double koffrotmb = 0;        // the Moon's rotation angle at the start epoch, degrees
+    // The long-period terms of the Moon's mean longitude added to its
+    // rotation angle (astro/Frames.h, LunarLongPeriodTerms); absent: off,
+    // the uniform law alone.
+    bool månlångper = false;
     double obslong = 0;          // observer's east longitude, degrees
     double obslat = 0;           // observer's latitude, degrees
     double obshöjd = 0;          // observer's height above the ellipsoid, metres

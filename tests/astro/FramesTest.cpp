@@ -84,7 +84,7 @@ TEST(ObliquityOfDate, SwitchesToTheLongTermLawAtFortyCenturies) {
 TEST(EquinoxShiftAngle, UniformPrecessionLessNutation) {
     RunState s = AtJ2000();
     s.koffunodmb = 30;
-    UpdateNutation(s);
+    UpdateNutation(s, 0);
     ASSERT_NEAR(s.nutLon, -8.6 / 3600, 1e-15);
     EXPECT_NEAR(EquinoxShiftAngle(s, 0), -s.nutLon, 1e-15);
     EXPECT_NEAR(EquinoxShiftAngle(s, 365.25), 360 - 360 / 25772.0 - s.nutLon, 1e-10);
@@ -99,33 +99,41 @@ TEST(LunarNodeAndSpin, ReducedToAFullTurnAndDriveTheNutation) {
     s.koffrotma = 13.17635815;
     s.koffrotmb = 38;
     EXPECT_NEAR(LunarNodeLongitude(s, 10000), 125.04 - 529.538 + 720, 1e-9);
-    s.elapsedDays = 100;
-    UpdateNutation(s);
-    UpdateLunarSpinAngle(s, 100);
+    UpdateLunarOrientation(s, 100);
     EXPECT_NEAR(s.lunarSpinAngle, 1317.635815 + 38 - (125.04 - 5.29538) - 1080, 1e-9);
-    // The nutation and the Moon's spin node follow the node at elapsedDays.
-    s.elapsedDays = 10000;
-    UpdateNutation(s);
+    // The nutation follows the node of its moment.
+    UpdateNutation(s, 10000);
     const double node = (125.04 - 529.538 + 720) * kRad;
-    EXPECT_NEAR(s.sinSpinNode[kMoon], std::sin(node), 1e-12);
-    EXPECT_NEAR(s.cosSpinNode[kMoon], std::cos(node), 1e-12);
     EXPECT_NEAR(s.nutLon, -17.2 / 3600 * std::sin(node), 1e-15);
     EXPECT_NEAR(s.nutObl, 9.2 / 3600 * std::cos(node), 1e-15);
 }
 
-// Regression: the spin angle was counted from the node of its own moment
-// while the table's node is refreshed every 10 days, so the prime meridian
-// (node plus angle) lagged the rotation law by the node's motion since the
-// refresh, 0.39 degrees at day 7.3 here, always on the same side.
-TEST(LunarNodeAndSpin, PrimeMeridianIsTheRotationLawBetweenRefreshes) {
-    RunState s{};
-    s.koffunodma = -0.0529920038651306, s.koffunodmb = 356.035506633035;
-    s.koffrotma = 13.1763582229988, s.koffrotmb = 76.1605499668512;
-    UpdateNutation(s);  // the refresh at day 0
-    for (double days : {0.0, 0.5, 7.3, 9.99}) {
-        UpdateLunarSpinAngle(s, days);
-        const double meridian = ReduceTo360(s.spinNodeDeg[kMoon] + s.lunarSpinAngle);
-        EXPECT_NEAR(meridian, ReduceTo360(s.koffrotma * days + s.koffrotmb), 1e-9) << days;
+// Regression: the Moon's equator was turned about the node of the last
+// 10-day refresh, made at the start of each interval in the run's
+// direction: forwards the node was up to 10 days old, backwards up to 10
+// days early, so a run backwards from a forward run's end state did not
+// come back. The orientation is now that of its own moment: the node of the
+// law at that time, and the prime meridian (node plus angle) the rotation
+// law, with månlångper its long-period terms added.
+TEST(LunarNodeAndSpin, TheOrientationIsThatOfItsOwnMoment) {
+    for (const bool longPeriod : {false, true}) {
+        RunState s{};
+        s.starttid = kJ2000DateValue;  // model time from J2000
+        s.koffunodma = -0.0529920038651306, s.koffunodmb = 356.035506633035;
+        s.koffrotma = 13.1763582229988, s.koffrotmb = 76.1605499668512;
+        s.månlångper = longPeriod;
+        for (double days : {0.0, 0.5, 7.3, -9.99, 36525.0}) {
+            UpdateLunarOrientation(s, days);
+            const double node = ReduceTo360(s.koffunodma * days + s.koffunodmb);
+            EXPECT_NEAR(s.spinNodeDeg[kMoon], node, 1e-9) << days;
+            EXPECT_NEAR(s.sinSpinNode[kMoon], std::sin(node * kRad), 1e-12) << days;
+            // The Venus term at T = days / 36525 and the node term.
+            const double terms = longPeriod ? 0.003958 * std::sin((119.75 + 131.849 * days / 36525) * kRad) +
+                                                  0.001962 * std::sin(node * kRad)
+                                            : 0;
+            const double meridian = ReduceTo360(s.spinNodeDeg[kMoon] + s.lunarSpinAngle);
+            EXPECT_NEAR(meridian, ReduceTo360(s.koffrotma * days + s.koffrotmb + terms), 1e-9) << days;
+        }
     }
 }
 

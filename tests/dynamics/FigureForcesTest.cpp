@@ -155,8 +155,25 @@ TEST(FigureForces, MoonsSpinAngleFollowsTheSubStepTime) {
     s.force.subStepOffset = 43200;
     ComputeFigureForces(s);
     RunState expected = TenBodies(3);
-    UpdateLunarSpinAngle(expected, 12.75);
+    UpdateLunarOrientation(expected, 12.75);
     EXPECT_EQ(s.lunarSpinAngle, expected.lunarSpinAngle);
+}
+
+// Regression: the Moon's figure was turned about the node the last 10-day
+// refresh left in the table, so the same state at the same time drew other
+// forces in a forward and in a backward run.
+TEST(FigureForces, TheMoonsFigureIsThatOfTheEvaluationsOwnTime) {
+    RunState fresh = TenBodies(3), stale = TenBodies(3);
+    stale.spinNodeDeg[kMoon] = 100;
+    stale.sinSpinNode[kMoon] = 0.98, stale.cosSpinNode[kMoon] = -0.17;
+    stale.lunarSpinAngle = 5;
+    const RunState a = FigureTermsOnly(fresh), b = FigureTermsOnly(stale);
+    ASSERT_NE(a.accX[kMoon], 0);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(b.accX[i], a.accX[i]) << i;
+        EXPECT_EQ(b.accY[i], a.accY[i]) << i;
+        EXPECT_EQ(b.accZ[i], a.accZ[i]) << i;
+    }
 }
 
 // With no figure coefficients only the tide acts: a pull of GM_Moon K / d^7

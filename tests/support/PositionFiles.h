@@ -29,14 +29,25 @@ inline std::map<std::string, Position> ReadEclipticPositions(const std::string& 
     return positions;
 }
 
-// The positions of a reference table (a file of tests/data/reference),
-// keyed by Julian Date and body as the table writes them.
+// The positions and velocities of a reference table (a file of
+// tests/data/reference), keyed by Julian Date and body as the table writes
+// them.
+inline std::map<std::pair<std::string, std::string>, std::pair<Position, Position>> ReadReferenceStates(
+    const std::string& name) {
+    std::map<std::pair<std::string, std::string>, std::pair<Position, Position>> states;
+    for (const StateLine& line : ReadStateTable(std::string(TAV_SOURCE_DIR) + "/tests/data/reference/" + name)) {
+        const auto& q = line.state;
+        states[{line.jd, line.body}] = {
+            {static_cast<double>(q[0]), static_cast<double>(q[1]), static_cast<double>(q[2])},
+            {static_cast<double>(q[3]), static_cast<double>(q[4]), static_cast<double>(q[5])}};
+    }
+    return states;
+}
+
+// The positions alone.
 inline std::map<std::pair<std::string, std::string>, Position> ReadReferencePositions(const std::string& name) {
     std::map<std::pair<std::string, std::string>, Position> positions;
-    for (const StateLine& line : ReadStateTable(std::string(TAV_SOURCE_DIR) + "/tests/data/reference/" + name)) {
-        positions[{line.jd, line.body}] = {static_cast<double>(line.state[0]), static_cast<double>(line.state[1]),
-                                           static_cast<double>(line.state[2])};
-    }
+    for (const auto& [key, state] : ReadReferenceStates(name)) positions[key] = state.first;
     return positions;
 }
 
