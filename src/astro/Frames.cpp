@@ -62,6 +62,7 @@ void SeedOrientationTable(RunState& s) {
 
     for (int k = kSun; k <= kMoon; ++k) SetOrbitPlane(s, k, 0, 0);
     UpdateEarthEntry(s, s.elapsedDays);
+    UpdateLunarOrientation(s, s.elapsedDays);
 }
 
 double ObliquityOfDate(RunState& s, double days) {

@@ -36,9 +36,10 @@ inline constexpr double kJ2000Obliquity = 23.439291;
 
 // Fills the orientation table at run start: entries 0, 1 and 3 with their
 // fixed values, entry 2 from ObliquityOfDate and EquinoxShiftAngle at the
-// current elapsedDays (0, or the model time a long-term run resumes at; the
-// nutation also sets the Moon's spin node), and the orbit-plane entries 1
-// to 3 at inclination 0 and node 0 until the first RefreshFrames.
+// current elapsedDays (0, or the model time a long-term run resumes at),
+// the Moon's spin node and rotation angle at that time
+// (UpdateLunarOrientation), and the orbit-plane entries 1 to 3 at
+// inclination 0 and node 0 until the first RefreshFrames.
 void SeedOrientationTable(RunState& s);
 
 // True obliquity of the Earth's equator at model time `days`, degrees: the
