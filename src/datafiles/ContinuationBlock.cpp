@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <string_view>
 #include <utility>
@@ -38,6 +39,17 @@ RowRange RangeOf(Rows rows, const RunState& s) {
         case Rows::NodePassages: return {0, s.lunarLaws.lunarNodeSampleCount, true};
     }
     return {0, -1, false};
+}
+
+// The samples body i has taken of its current element batch, as the line
+// of the samples counts them; a count no batch can hold makes the block
+// unreadable.
+int BatchSamplesTaken(const RunState& s, int i) {
+    const double taken = s.elemSchedule(i, 1);
+    if (!(taken >= 0 && taken < kMaxElementSamples) || taken != std::floor(taken))
+        throw ValueError("Elementschema " + std::to_string(i) + ": " + NumText(taken) +
+                         " prov i en period går inte, en period har högst " + std::to_string(kMaxElementSamples));
+    return static_cast<int>(taken);
 }
 
 // The lines after "Hör till" and "Metod" that every run writes, in the
@@ -85,6 +97,33 @@ constexpr ContinuationLine kLines[] = {
      [](RunState& s, int r, Fields& f) {
          for (int c = 1; c <= 3; ++c)
              Carry(f, s.lunarLaws.lunarNodeSamples[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+     }},
+    {"Energi", 4, false, Rows::One,
+     [](RunState& s, int, Fields& f) {
+         Carry(f, s.outputs.energy0);
+         Carry(f, s.outputs.nextEnergyDay);
+     }},
+    {"Månader", 4, false, Rows::One,
+     [](RunState& s, int, Fields& f) {
+         LunarMonthTrackers& m = s.months;
+         f.push_back({.whole = &m.sidCount, .first = 0, .last = std::numeric_limits<int>::max()});
+         for (double* x : {&m.sidFirst, &m.sidPrev, &m.sidLast}) Carry(f, *x);
+         f.push_back({.whole = &m.synCount, .first = 0, .last = std::numeric_limits<int>::max()});
+         for (double* x : {&m.fullFirst, &m.fullPrev, &m.moonEventTime, &m.synMaxDays, &m.synMinDays, &m.sidMaxDays,
+                           &m.sidMinDays})
+             Carry(f, *x);
+     }},
+    // The element finder's schedule (samples taken, the next sample, the
+    // next line) and the samples of its unfinished batch.
+    {"Elementschema", 4, false, Rows::Bodies,
+     [](RunState& s, int i, Fields& f) {
+         for (int c : {1, 3, 4}) Carry(f, s.elemSchedule(i, c));
+     }},
+    {"Elementprov", 4, false, Rows::Bodies,
+     [](RunState& s, int i, Fields& f) {
+         auto& batch = s.elements.elemSamples[static_cast<std::size_t>(i)];
+         for (int n = 1; n <= BatchSamplesTaken(s, i); ++n)
+             for (double& x : batch[static_cast<std::size_t>(n)]) Carry(f, x);
      }},
 };
 

@@ -8,7 +8,7 @@
 // needs to read back exactly; after its label, a line of several of a kind
 // carries its index (the body, the table entry, the row):
 //   Fortsättning                    the block's name
-//   Version;3                       the layout's version (absent in version
+//   Version;4                       the layout's version (absent in version
 //                                   1, the first)
 //   Hör till;metod=GJ8;t=3600;antp=14;kompsumma=j;relkorr=j;figurkorr=j;dag=…
 //                                   the run it belongs to: the code its
@@ -35,6 +35,16 @@
 //   Nodpassager;n;…                 the Moon's node samples in use, then
 //                                   prevNodeLong, prevMoonLong (degrees)
 //   Nodpassage;r;t;node;longitude   sample row r = 0..n
+//   Energi;energy0;nextEnergyDay    the energy check's reference and schedule
+//                                   (version 4)
+//   Månader;…                       the sidereal and synodic months' counts,
+//                                   passages, full moons and extremes
+//                                   (LunarMonthTrackers, version 4)
+//   Elementschema;i;taken;next;write  body i: the element samples taken of
+//                                   its current batch, the model days of its
+//                                   next sample and next line (version 4)
+//   Elementprov;i;…                 the batch's samples 1..taken, columns
+//                                   0..10 each (version 4)
 // and then the lines of the step method's memory (steps.memory), which its
 // stepper describes beside it (dynamics/StepMethods.h):
 //   Solacceleration;ax;ay;az        the leapfrog, its compositions and HE4,
@@ -80,7 +90,7 @@
 inline constexpr const char* kContinuationBlockName = "Fortsättning";
 
 // The version of the block's layout this program writes.
-inline constexpr int kContinuationBlockVersion = 3;
+inline constexpr int kContinuationBlockVersion = 4;
 
 // A switch as the block writes it, in the settings file's form: "j" or "n".
 std::string SwitchText(bool on);

@@ -6,7 +6,9 @@
 // years, and each body keeps its last 19 batch means in a ring (elemRing,
 // which the snapshot carries from one run of a chain to the next). Every
 // ellipsskriv years, once the ring is full, the mean of the ring is written
-// as one line per chosen body, and the snapshot is rewritten.
+// as one line per chosen body, and the snapshot is rewritten (as it is
+// again at the end of the run, with the unfinished batch in its
+// continuation block).
 //
 // Elements are heliocentric (GM of the body plus the Sun's), the Moon's
 // geocentric (GM of the Earth plus the Moon's); lengths in km, angles in

@@ -235,7 +235,8 @@ void RunIntegration(RunState& s) {
     if (s.outputFiles) s.outputFiles->CloseAll();
     ShowRunTime(s, wallStart);
     if (!s.optimiseRun && !s.långtidber) RitaPlanet(s);
-    // With elements the snapshot is written after each element line instead.
-    if (s.långtidber && !s.skrivbanelem) SkrivPlanetPos(s);
+    // The state the next link goes on from, with elements too (the element
+    // finder's unfinished batch is in the continuation block).
+    if (s.långtidber) SkrivPlanetPos(s);
     s.desk->SetBusy(false);
 }

@@ -18,8 +18,8 @@ inline constexpr double kMaxSteps = 9007199254740992.0;
 // whose first call makes several steps (Gauss-Jackson: four) has every
 // finder and writer run on each of them, with the start-up's own state of
 // that step, before the step the call ends at. After the last step: the run time in
-// "Körtid" (txtTimer) and the picture, or in a long-term run without
-// orbital elements the snapshot of the end state. The front end's output
+// "Körtid" (txtTimer) and the picture, or in a long-term run the snapshot
+// of the end state (with orbital elements also after each element line). The front end's output
 // files are closed at the end of the run, an early end included.
 //
 // The run ends early, after the current step and with the same end-of-run

@@ -8,7 +8,8 @@
 // schedule (elemSchedule) and the ring of batch means (elemRing, of the
 // type ElementRing below) are shared fields of RunState; the invariable
 // plane is osc.invariablePlane. Zero at program start and never cleared
-// while the program runs; the snapshot carries neither of these fields.
+// while the program runs; the snapshot's continuation block carries the
+// samples of the unfinished batch (datafiles/ContinuationBlock.h).
 #pragma once
 
 #include <array>

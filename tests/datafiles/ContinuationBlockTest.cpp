@@ -167,7 +167,9 @@ TEST(ContinuationBlock, ABlockWithoutItsVersionLineIsReadAsTheFirstVersion) {
     ASSERT_EQ(LäsPlanetPos(now), SnapshotRead::Loaded);
     EXPECT_EQ(now.continuation.version, kContinuationBlockVersion);
 
-    // Version 1 wrote neither the version line nor the checksum.
+    // Version 1 wrote neither the version line nor the checksum, nor the
+    // line of the energy check: the block is let go there, the snapshot's
+    // lines still load.
     lines.erase(lines.begin() + 31);
     lines.pop_back();
     dir.Write("PlanetPos.txt", JoinedLines(lines));
@@ -175,10 +177,10 @@ TEST(ContinuationBlock, ABlockWithoutItsVersionLineIsReadAsTheFirstVersion) {
     first.datapath = dir.prefix();
     first.antp = 14;
     ASSERT_EQ(LäsPlanetPos(first), SnapshotRead::Loaded);
-    ASSERT_EQ(first.continuation.block, Block::Read) << first.continuation.unreadable;
-    EXPECT_EQ(first.continuation.version, 1);
-    EXPECT_EQ(first.continuation.currentMethod, "GJ8S");
-    EXPECT_EQ(first.continuation.values, now.continuation.values);
+    ASSERT_EQ(first.continuation.block, Block::Unreadable);
+    EXPECT_NE(first.continuation.unreadable.find("Blocket är av version 1 och har ingen rad Energi"),
+              std::string::npos)
+        << first.continuation.unreadable;
 }
 
 // A damaged block keeps the snapshot's lines loading; the block is let go

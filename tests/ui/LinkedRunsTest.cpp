@@ -92,9 +92,11 @@ TEST(LinkedRuns, EveryMethodsChainOfTwoLinksIsTheUninterruptedRunBitForBit) {
 }
 
 // A snapshot of the first version of the block, which had no version line,
-// continues exactly while the lines of that version are all a run needs.
-TEST(LinkedRuns, ABlockOfTheFirstVersionContinuesTheRunBitForBit) {
-    DefaultDataCopy chain, straight;
+// lacks the lines of the energy check, the months and the element batch
+// that a run now carries: the run says which and goes on from the
+// snapshot's lines, and its own snapshot has a block of this version.
+TEST(LinkedRuns, ABlockOfTheFirstVersionIsLetGoWithTheLineItLacks) {
+    DefaultDataCopy chain;
     EXPECT_TRUE(Link(chain, kForward.link).empty());
     std::vector<std::string> lines = ReadTextLines((chain.path() / "PlanetPos.txt").string());
     const auto version = std::find(lines.begin(), lines.end(), "Version;" + std::to_string(kContinuationBlockVersion));
@@ -102,9 +104,10 @@ TEST(LinkedRuns, ABlockOfTheFirstVersionContinuesTheRunBitForBit) {
     lines.erase(version);
     lines.pop_back();  // nor the checksum
     std::ofstream(chain.path() / "PlanetPos.txt", std::ios::binary) << JoinedLines(lines);
-    EXPECT_TRUE(Link(chain, kForward.end).empty());
-    EXPECT_TRUE(Link(straight, kForward.end).empty());
-    EXPECT_EQ(Snapshot(chain), Snapshot(straight));
+    const std::vector<std::string> said = Link(chain, kForward.end);
+    ASSERT_EQ(said.size(), 1u);
+    EXPECT_NE(said[0].find("Blocket är av version 1 och har ingen rad Energi"), std::string::npos) << said[0];
+    EXPECT_NE(Snapshot(chain).find("Version;" + std::to_string(kContinuationBlockVersion)), std::string::npos);
 }
 
 // An older snapshot has no block; a block of another method does not fit.

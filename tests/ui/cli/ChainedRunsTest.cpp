@@ -10,6 +10,7 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -34,9 +35,6 @@ constexpr double kEpochJD = 2453979.5;  // 2006-09-01, the default data's epoch
 const std::vector<std::string> kShrunk{"t=3600",     "antep=4",    "ellipsper=0,01",
                                        "ellipsskriv=0,2", "ellipstid=1", "hastkorr=j"};
 
-const std::vector<std::string> kElements{"--långtid", "--banelement", "--banelement-planeter", "Jor,Mar",
-                                         "--koordinater", "--planeter", "Jor", "--intervall", "1",
-                                         "--planetdata=nej", "--måndata=nej", "--skriv-måndata=nej"};
 
 TavResult RunTo(const DefaultDataCopy& dir, const std::string& endDate, std::vector<std::string> options) {
     options.insert(options.begin(), {"--batch", "--slutdatum", endDate});
@@ -53,58 +51,55 @@ std::vector<Fields> FileLines(const DefaultDataCopy& dir, const std::string& nam
     return TabFileLines((dir.path() / name).string());
 }
 
-// A snapshot without its element ring: the model time, the state and the
-// continuation block, what the dynamics of the next run start from.
-std::vector<std::string> WithoutRing(std::vector<std::string> snapshot) {
-    snapshot.erase(snapshot.begin() + 16, snapshot.begin() + 30);
-    return snapshot;
+
+// The text of every ".txt" file of a data directory, by name: the output
+// files and the snapshot.
+std::map<std::string, std::string> TextFilesIn(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(dir))
+        if (entry.is_regular_file() && entry.path().extension() == ".txt")
+            files[entry.path().filename().string()] = ReadAll(entry.path());
+    return files;
 }
 
 }  // namespace
 
-// Each run of the chain starts at the model time of the snapshot the run
-// before left, which with elements is that of its last element line; the
-// element file gets one header and the lines continue without a gap.
-TEST(ChainedRuns, ThreeLinksWithElementsContinueFromTheLastElementLine) {
-    DefaultDataCopy chain(kShrunk), straight(kShrunk);
-    const std::vector<std::string> ends{"2007-05-01", "2008-01-01", "2008-09-01"};
-    double snapshotDay = 0;
-    for (std::size_t link = 0; link < ends.size(); ++link) {
-        const std::size_t coordinatesBefore = link ? FileLines(chain, "PosJor.txt").size() : 0;
-        const TavResult r = RunTo(chain, ends[link], kElements);
-        ASSERT_EQ(r.status, 0) << r.err;
-        const std::vector<Fields> coordinates = FileLines(chain, "PosJor.txt");
-        ASSERT_GT(coordinates.size(), coordinatesBefore);
-        // Outputs start at the snapshot's moment: the first line one interval on.
-        EXPECT_NEAR(ParseNumber(coordinates[coordinatesBefore][0]), kEpochJD + snapshotDay + 1, 1e-3) << link;
-        const std::vector<Fields> elements = FileLines(chain, "Ellipsdata.txt");
-        ASSERT_GE(elements.size(), 3u);
-        // The snapshot is the state of the last element line, ten periods
-        // (0,1 year) after its date, on the year text's scale.
-        snapshotDay = SnapshotDay(chain);
-        EXPECT_NEAR((snapshotDay + 732842.6034) / 365.25 - 0.1, ParseNumber(elements.back()[1]), 2e-4) << link;
-    }
-
-    ASSERT_EQ(RunTo(straight, ends.back(), kElements).status, 0);
-    const std::vector<Fields> chained = FileLines(chain, "Ellipsdata.txt");
-    const std::vector<Fields> one = FileLines(straight, "Ellipsdata.txt");
-    EXPECT_EQ(chained[0][0], "Namn");
-    ASSERT_EQ(chained.size(), one.size());
-    for (std::size_t n = 1; n < chained.size(); ++n) {
-        ASSERT_EQ(chained[n].size(), 12u);
-        EXPECT_EQ(chained[n][0], n % 2 ? "Earth" : "Mars");  // a line per body and write time, in body order
-        EXPECT_EQ(chained[n][1], one[n][1]) << n;            // the same dates ...
-        for (std::size_t k = 2; k < 12; ++k) {                // ... and the same elements
-            const double a = ParseNumber(chained[n][k]), b = ParseNumber(one[n][k]);
-            EXPECT_NEAR(a, b, 1e-9 * std::fabs(b)) << n << " " << k;
+// Regression: with elements the snapshot was written at element lines
+// only, so each link re-ran the months since the last one and appended
+// their full moons, new moons and other events again (59 duplicate full
+// moons over two links of the default run), and the element lines equalled
+// one run's only where a link fell between element batches. Now every link
+// saves its end state, with the element finder's unfinished batch, the
+// energy reference and the months in the continuation block: chains of two
+// and three links, falling between batches (2007-05-09, 2008-01-14) and
+// inside one (2007-03-31, two of its four samples taken), write every file
+// of one uninterrupted run, byte for byte.
+TEST(ChainedRuns, ChainsWithElementsAndEveryFinderWriteTheFilesOfOneRun) {
+    const std::vector<std::string> options{
+        "--långtid",      "--banelement", "--banelement-planeter", "Jor,Mar", "--koordinater", "--planeter", "Jor",
+        "--intervall",    "1",            "--planetdata",          "--måndata", "--skriv-måndata", "--oppkonj",
+        "--energi"};
+    DefaultDataCopy straight(kShrunk);
+    ASSERT_EQ(RunTo(straight, "2008-09-01", options).status, 0);
+    const auto one = TextFilesIn(straight.path());
+    ASSERT_GT(FileLines(straight, "Ellipsdata.txt").size(), 3u);
+    ASSERT_GT(FileLines(straight, "Fullmåne.txt").size(), 20u);
+    bool insideABatch = false;
+    for (const std::vector<std::string>& ends :
+         {std::vector<std::string>{"2007-05-09", "2008-09-01"}, {"2007-03-31", "2008-01-14", "2008-09-01"}}) {
+        DefaultDataCopy chain(kShrunk);
+        for (const std::string& end : ends) {
+            const TavResult r = RunTo(chain, end, options);
+            ASSERT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.err.find("LäsPlanetPos"), std::string::npos) << r.err;  // every block taken up
+            for (const std::string& line : Snapshot(chain))
+                insideABatch = insideABatch || (line.starts_with("Elementschema;2;") && !line.starts_with("Elementschema;2;0;"));
         }
-        if (n > 2) {
-            EXPECT_NEAR(ParseNumber(chained[n][1]) - ParseNumber(chained[n - 2][1]), 0.2, 2e-4) << n;
-        }
+        const auto chained = TextFilesIn(chain.path());
+        ASSERT_EQ(chained.size(), one.size());
+        for (const auto& [name, text] : one) EXPECT_TRUE(chained.at(name) == text) << name << ", " << ends.size() << " länkar";
     }
-    // The dynamics are one computation; the element lines differ a little,
-    // since each link starts its element schedule afresh at the last line.
-    EXPECT_EQ(WithoutRing(Snapshot(chain)), WithoutRing(Snapshot(straight)));
+    EXPECT_TRUE(insideABatch);
 }
 
 // Without elements the snapshot is the end state of each run.
