@@ -218,10 +218,9 @@ void ReportStartDate(RunState& s, double refDay, double endJD, const DialogChoic
 // sample per step. Said once, before the run.
 void ReportIntervalBelowStep(RunState& s, const DialogChoices& d) {
     if (std::fabs(s.outputInterval) * 86400 >= std::fabs(s.stepSeconds)) return;
-    s.desk->ShowMessage("Intervall",
-                        "Intervallet " + d.txtIntervall + " " + IntervalUnitText(d) + " är kortare än steget t = " +
-                            NumText(std::fabs(s.stepSeconds)) + " s: koordinaterna skrivs en gång per steg.",
-                        MessageIcon::Information);
+    s.desk->ShowNotice("Intervall", "Intervallet " + d.txtIntervall + " " + IntervalUnitText(d) +
+                                        " är kortare än steget t = " + NumText(std::fabs(s.stepSeconds)) +
+                                        " s: koordinaterna skrivs en gång per steg.");
 }
 
 // Files of earlier runs in the output directory are appended to, never
