@@ -40,27 +40,27 @@ void LoadWithMiddleStage(RunState& s, std::span<const double> outer) {
 // one h less the sum of the others (each addition's exact error gathered
 // in a carry), so that they add up to the step. Each rounded on its own, YO8's fall short of it by about 10^-15 h,
 // a drift of the model time against the clock's.
-std::array<double, kStagesYO8.size()> SubSteps(const RunState& s, std::span<const int> stages) {
+std::array<double, kStagesYO8.size()> SubSteps(const RunState& s, std::span<const int> stages, double h) {
     std::array<double, kStagesYO8.size()> tau{};
     const std::size_t middle = stages.size() / 2;
     double sum = 0, carry = 0;
     for (std::size_t m = 0; m < stages.size(); ++m) {
         if (m == middle) continue;
-        tau[m] = s.steps.compCoef[static_cast<std::size_t>(stages[m])] * s.stepSeconds;
+        tau[m] = s.steps.compCoef[static_cast<std::size_t>(stages[m])] * h;
         double e;
         sum = TwoSum(sum, tau[m], e);
         carry += e;
     }
     double e;
-    const double rest = TwoSum(s.stepSeconds, -sum, e);  // rest + e = h - sum exactly
+    const double rest = TwoSum(h, -sum, e);  // rest + e = h - sum exactly
     tau[middle] = rest + (e - carry);
     return tau;
 }
 
 // The stages in order, each a leapfrog sub-step of tau (SubSteps) whose
 // force evaluation sees subStepOffset at the positions it evaluates.
-void Compose(RunState& s, std::span<const int> stages) {
-    const std::array<double, kStagesYO8.size()> subSteps = SubSteps(s, stages);
+void Compose(RunState& s, std::span<const int> stages, double h) {
+    const std::array<double, kStagesYO8.size()> subSteps = SubSteps(s, stages, h);
     double& offset = s.force.subStepOffset;
     offset = 0;
     for (std::size_t m = 0; m < stages.size(); ++m) {
@@ -109,9 +109,10 @@ void StepLF(RunState& s) {
     for (int i = 1; i <= s.antp; ++i) Kick(s, i, tau);
 }
 
-void StepYO4(RunState& s) { Compose(s, kStagesYO4); }
-void StepYO6(RunState& s) { Compose(s, kStagesYO6); }
-void StepYO8(RunState& s) { Compose(s, kStagesYO8); }
+void StepYO4(RunState& s) { Compose(s, kStagesYO4, s.stepSeconds); }
+void StepYO6(RunState& s) { Compose(s, kStagesYO6, s.stepSeconds); }
+void StepYO8(RunState& s) { Compose(s, kStagesYO8, s.stepSeconds); }
+void StepYO6By(RunState& s, double h) { Compose(s, kStagesYO6, h); }
 
 void LoadCoefYO4(RunState& s) {
     // The triple jump: w1 = 1 / (2 - 2^(1/3)), w0 = -2^(1/3) / (2 - 2^(1/3)).

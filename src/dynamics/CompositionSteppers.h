@@ -45,6 +45,11 @@ void StepYO4(RunState& s);
 void StepYO6(RunState& s);
 void StepYO8(RunState& s);
 
+// One "YO6" step of h seconds instead of stepSeconds: the steps of the
+// multistep and Gauss-Jackson start-ups, backwards or by half steps, and
+// the "Synka UT-ET" pre-run's.
+void StepYO6By(RunState& s, double h);
+
 // Write the named coefficient set into compCoef (entries 1..2, 1..4 or
 // 1..8); other entries keep their values.
 void LoadCoefYO4(RunState& s);

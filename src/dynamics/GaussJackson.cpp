@@ -168,15 +168,13 @@ void StartUp(RunState& s) {
 
     StoreState(s, kCentre);
     const SavedState centre = SaveState(s);
-    s.stepSeconds = -h;
     for (int j = -1; j >= -4; --j) {
-        StepYO6(s);
-        s.elapsedDays += s.stepSeconds / 86400;
+        StepYO6By(s, -h);
+        s.elapsedDays += -h / 86400;
         StoreState(s, j + kCentre);
     }
     RestoreState(s, kCentre);
     RestoreCarries(s, centre);  // the window slot holds the rest
-    s.stepSeconds = h;
     s.elapsedDays = t0;
     EvaluateForces(s, 0);
     for (int j = 1; j <= 4; ++j) {

@@ -227,13 +227,11 @@ bool StartUpStep(RunState& s, const StartUp& m) {
     halfKicked = count == 1 ? m.firstHalfKicked : m.restHalfKicked;
     if (m.halfSteps) {
         // Each half step at its own time: the second starts half a step on.
-        const double h = s.stepSeconds, t = s.elapsedDays;
-        s.stepSeconds = h / 2;
-        StepYO6(s);
-        s.elapsedDays = t + s.stepSeconds / 86400;
-        StepYO6(s);
+        const double half = s.stepSeconds / 2, t = s.elapsedDays;
+        StepYO6By(s, half);
+        s.elapsedDays = t + half / 86400;
+        StepYO6By(s, half);
         s.elapsedDays = t;
-        s.stepSeconds = h;
     } else {
         StepYO6(s);
     }
@@ -241,10 +239,6 @@ bool StartUpStep(RunState& s, const StartUp& m) {
     Record(s, m.oldest - count);
     return true;
 }
-
-}  // namespace
-
-namespace {
 
 constexpr ContinuationLine kHistoryLines[] = {
     {"Historik", 1, false, ContinuationRows::Bodies,

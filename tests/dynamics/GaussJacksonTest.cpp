@@ -29,7 +29,9 @@ TEST(GaussJackson, StartUpLeavesTheRunThreeStepsOnBeforeTheLoopsOwn) {
 // The window's evaluations: four YO6 steps away from the epoch in the
 // direction opposite to the run, four in its direction, then five passes over
 // the eight points around the centre, each seen at elapsedDays = t0 + j h.
-// Every one sees the velocities as half-kicked, under the method's own code.
+// Every one sees the velocities as half-kicked, under the method's own code
+// and the run's own step: the backward steps are steps of -h, stepSeconds
+// is never turned round.
 TEST(GaussJackson, StartUpBuildsTheWindowAgainstTheRunFirst) {
     for (const double h : {0.25, -0.25}) {
         RunState s;
@@ -38,10 +40,15 @@ TEST(GaussJackson, StartUpBuildsTheWindowAgainstTheRunFirst) {
         polynomial::Record(s, log);
         StepByMethod(s);
         ASSERT_EQ(log.size(), 4 * 7 + 1 + 4 * 7 + 5 * 8u) << h;
-        for (int k = 0; k < 28; ++k) EXPECT_EQ(log[k].stepSeconds, -h);
+        for (int step = 0; step < 4; ++step) {
+            double stages = 0;
+            for (int k = 7 * step; k < 7 * step + 7; ++k) stages += log[k].hSub;
+            EXPECT_NEAR(stages, -h, 1e-15) << "step " << step;
+        }
         for (const polynomial::Evaluation& e : log) {
             EXPECT_TRUE(e.halfKicked);
             EXPECT_EQ(e.metod, "GJ8");
+            EXPECT_EQ(e.stepSeconds, h);
         }
         EXPECT_FALSE(s.steps.halfKicked);
         EXPECT_LT(log[27].clock * h, 0) << "four steps against the run";

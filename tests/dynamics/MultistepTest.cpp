@@ -48,8 +48,8 @@ TEST(Multistep, StartUpRunsTheCompositionStepsAsWritten) {
     }
 }
 
-// Each start-up call of "MS8C" is two half steps reaching one full step, and
-// leaves stepSeconds as it found it.
+// Each start-up call of "MS8C" is two half steps reaching one full step,
+// which stepSeconds, the run's step, never shows.
 TEST(Multistep, Ms8cStartUpTakesTwoHalfSteps) {
     const double h = 0.1;  // not a power of two
     RunState s;
@@ -59,8 +59,13 @@ TEST(Multistep, Ms8cStartUpTakesTwoHalfSteps) {
     for (int call = 1; call <= 7; ++call) {
         log.clear();
         StepByMethod(s);
-        EXPECT_EQ(s.stepSeconds, h);
-        for (const polynomial::Evaluation& e : log) EXPECT_EQ(e.stepSeconds, h / 2);
+        ASSERT_EQ(log.size(), 14u);
+        for (std::size_t half = 0; half < 2; ++half) {
+            double stages = 0;
+            for (std::size_t k = 7 * half; k < 7 * half + 7; ++k) stages += log[k].hSub;
+            EXPECT_NEAR(stages, h / 2, 1e-15) << "call " << call << " half " << half;
+        }
+        for (const polynomial::Evaluation& e : log) EXPECT_EQ(e.stepSeconds, h);
         EXPECT_NEAR(log[6].clock, (call - 0.5) * h, 1e-15);
         EXPECT_NEAR(s.posX[1], call * h, 1e-15);
     }
