@@ -6,13 +6,14 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdlib>
 #include <map>
 #include <string>
 #include <utility>
 
-#include "reference/StateTable.h"
 #include "support/TabFields.h"
 #include "text/NumberText.h"
+#include "text/TextFile.h"
 
 using Position = std::array<double, 3>;  // km
 
@@ -29,17 +30,21 @@ inline std::map<std::string, Position> ReadEclipticPositions(const std::string& 
     return positions;
 }
 
-// The positions and velocities of a reference table (a file of
-// tests/data/reference), keyed by Julian Date and body as the table writes
-// them.
+// The positions (km) and velocities (km/s) of a reference table (a file of
+// tests/data/reference: lines of Julian Date, body, frame and six numbers
+// with a decimal point, after '#' lines and the column header), keyed by
+// Julian Date and body as the table writes them.
 inline std::map<std::pair<std::string, std::string>, std::pair<Position, Position>> ReadReferenceStates(
     const std::string& name) {
     std::map<std::pair<std::string, std::string>, std::pair<Position, Position>> states;
-    for (const StateLine& line : ReadStateTable(std::string(TAV_SOURCE_DIR) + "/tests/data/reference/" + name)) {
-        const auto& q = line.state;
-        states[{line.jd, line.body}] = {
-            {static_cast<double>(q[0]), static_cast<double>(q[1]), static_cast<double>(q[2])},
-            {static_cast<double>(q[3]), static_cast<double>(q[4]), static_cast<double>(q[5])}};
+    for (const std::string& line : ReadTextLines(std::string(TAV_SOURCE_DIR) + "/tests/data/reference/" + name)) {
+        if (line.empty() || line[0] == '#' || line.starts_with("jd_tdb")) continue;
+        const Fields f = SplitTabs(line);
+        auto& [position, velocity] = states[{f.at(0), f.at(1)}];
+        for (std::size_t k = 0; k < 3; ++k) {
+            position[k] = std::strtod(f.at(k + 3).c_str(), nullptr);
+            velocity[k] = std::strtod(f.at(k + 6).c_str(), nullptr);
+        }
     }
     return states;
 }

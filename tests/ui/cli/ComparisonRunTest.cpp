@@ -11,7 +11,6 @@
 #include <utility>
 #include <vector>
 
-#include "reference/StateTable.h"
 #include "support/DefaultData.h"
 #include "support/PositionFiles.h"
 #include "support/TabFields.h"
@@ -25,11 +24,9 @@ long double Dot(const Vector& a, const Vector& b) { return a[0] * b[0] + a[1] * 
 
 // Radial, along-track and cross-track unit vectors of a state, and the
 // parts of d along them.
-std::array<long double, 3> Parts(const std::array<Quad, 6>& state, const Vector& d) {
-    const Vector r{static_cast<long double>(state[0]), static_cast<long double>(state[1]),
-                   static_cast<long double>(state[2])};
-    const Vector v{static_cast<long double>(state[3]), static_cast<long double>(state[4]),
-                   static_cast<long double>(state[5])};
+std::array<long double, 3> Parts(const std::pair<Position, Position>& state, const Vector& d) {
+    const Vector r{state.first[0], state.first[1], state.first[2]};
+    const Vector v{state.second[0], state.second[1], state.second[2]};
     const Vector h{r[1] * v[2] - r[2] * v[1], r[2] * v[0] - r[0] * v[2], r[0] * v[1] - r[1] * v[0]};
     const Vector t{h[1] * r[2] - h[2] * r[1], h[2] * r[0] - h[0] * r[2], h[0] * r[1] - h[1] * r[0]};
     return {Dot(d, r) / std::sqrt(Dot(r, r)), Dot(d, t) / std::sqrt(Dot(t, t)), Dot(d, h) / std::sqrt(Dot(h, h))};
@@ -43,10 +40,7 @@ TEST(ComparisonRun, DistancesAndTheirPartsAreThoseOfTheWrittenPositionsAgainstDe
                                             "--jämför", std::string(TAV_SOURCE_DIR) + "/tests/data/comparison"});
     ASSERT_EQ(r.status, 0) << r.err;
 
-    std::map<std::pair<std::string, std::string>, std::array<Quad, 6>> de405;
-    for (const StateLine& l :
-         ReadStateTable(std::string(TAV_SOURCE_DIR) + "/tests/data/reference/DE405_2006-09-01_2007-09-01.tsv"))
-        de405[{l.jd, l.body}] = l.state;
+    const auto de405 = ReadReferenceStates("DE405_2006-09-01_2007-09-01.tsv");
     const std::map<std::string, std::string> bodies{{"Jor", "earth"}, {"Mån", "moon"}, {"Mar", "mars"},
                                                     {"Jup", "jupiter"}};
     std::map<std::string, std::map<std::string, Position>> written;
@@ -63,14 +57,13 @@ TEST(ComparisonRun, DistancesAndTheirPartsAreThoseOfTheWrittenPositionsAgainstDe
         std::string jd = f[0];
         std::replace(jd.begin(), jd.end(), ',', '.');
         const std::string& name = f[2];
-        const std::array<Quad, 6>& ref = de405.at({jd, bodies.at(name)});
+        const std::pair<Position, Position>& ref = de405.at({jd, bodies.at(name)});
         Position p = written.at(name).at(jd);
         if (name == "Mån") {  // geocentric, as the table gives it
             const Position& e = written.at("Jor").at(jd);
             p = {p[0] - e[0], p[1] - e[1], p[2] - e[2]};
         }
-        const Vector d{p[0] - static_cast<long double>(ref[0]), p[1] - static_cast<long double>(ref[1]),
-                       p[2] - static_cast<long double>(ref[2])};
+        const Vector d{p[0] - ref.first[0], p[1] - ref.first[1], p[2] - ref.first[2]};
         const auto parts = Parts(ref, d);
         // The written positions carry 15 digits (1e-6 km at Jupiter), the
         // comparison 6 decimals.
