@@ -1,10 +1,16 @@
 // The build keeps every product and sum rounded as written: no contraction
 // of a*b + c into one fused multiply-add, which would change the last bits
 // of every step and make results depend on the machine. Checked in the
-// program's own code and in the force library's, with operands whose
-// product rounds: x = 1 + 2^-27 gives x*x = 1 + 2^-26 + 2^-54, rounded to
-// 1 + 2^-26, so x*x - (1 + 2^-26) is 0 when rounded as written and 2^-54
-// when fused.
+// program's own code and in the force library's, on every component each
+// update writes, with operands whose product rounds: x = 1 + 2^-27 gives
+// x*x = 1 + 2^-26 + 2^-54, rounded to 1 + 2^-26, so x*x - (1 + 2^-26) is 0
+// when rounded as written and +-2^-54 when fused, whichever product a
+// compiler fuses.
+//
+// The same file is built a second time with the covered sources compiled
+// for x86-64-v3, whose fused multiply-add instruction a compiler may use
+// only where contraction is allowed (tav_reproducibility_v3). That build
+// runs only on a processor that has the instructions and skips otherwise.
 #include <gtest/gtest.h>
 
 #include "nkropp.h"
@@ -17,20 +23,52 @@ namespace {
 constexpr double kX = 1 + 0x1p-27;
 constexpr double kRoundedSquare = 1 + 0x1p-26;
 
-// velX += (tau / 2) accX with tau / 2 = accX = x, from -(1 + 2^-26).
-TEST(ReproducibleArithmetic, TheProgramsProductsAreRoundedBeforeTheyAreAdded) {
-    RunState s;
-    s.accX[1] = kX;
-    s.velX[1] = -kRoundedSquare;
-    Kick(s, 1, 2 * kX);
-    EXPECT_EQ(s.velX[1], 0) << "contracted: " << s.velX[1];
+// In the x86-64-v3 build the covered code uses instructions a processor
+// may not have: it runs only where it has them.
+void SkipWithoutX86_64V3() {
+#ifdef TAV_X86_64_V3
+    __builtin_cpu_init();
+    if (!__builtin_cpu_supports("fma") || !__builtin_cpu_supports("avx2") || !__builtin_cpu_supports("bmi2"))
+        GTEST_SKIP() << "the processor has no FMA, AVX2 or BMI2 instructions: code built for x86-64-v3 cannot run "
+                        "here";
+#endif
 }
 
-// aOut = c a - s b with c = a = x and s b = 1 + 2^-26.
+// velX += (tau / 2) accX with tau / 2 = accX = x, from -(1 + 2^-26); y and z
+// alike.
+TEST(ReproducibleArithmetic, TheKicksProductsAreRoundedBeforeTheyAreAdded) {
+    SkipWithoutX86_64V3();
+    RunState s;
+    for (PerBody<double>* a : {&s.accX, &s.accY, &s.accZ}) (*a)[1] = kX;
+    for (PerBody<double>* v : {&s.velX, &s.velY, &s.velZ}) (*v)[1] = -kRoundedSquare;
+    Kick(s, 1, 2 * kX);
+    EXPECT_EQ(s.velX[1], 0) << "contracted: " << s.velX[1];
+    EXPECT_EQ(s.velY[1], 0) << "contracted: " << s.velY[1];
+    EXPECT_EQ(s.velZ[1], 0) << "contracted: " << s.velZ[1];
+}
+
+// posX += tau velX with tau = velX = x, from -(1 + 2^-26), after a kick of
+// no acceleration; y and z alike.
+TEST(ReproducibleArithmetic, TheDriftsProductsAreRoundedBeforeTheyAreAdded) {
+    SkipWithoutX86_64V3();
+    RunState s;
+    for (PerBody<double>* v : {&s.velX, &s.velY, &s.velZ}) (*v)[1] = kX;
+    for (PerBody<double>* p : {&s.posX, &s.posY, &s.posZ}) (*p)[1] = -kRoundedSquare;
+    KickDrift(s, 1, kX);
+    EXPECT_EQ(s.posX[1], 0) << "contracted: " << s.posX[1];
+    EXPECT_EQ(s.posY[1], 0) << "contracted: " << s.posY[1];
+    EXPECT_EQ(s.posZ[1], 0) << "contracted: " << s.posZ[1];
+}
+
+// The plane turn a' = c a - s b, b' = s a + c b: every operand x makes
+// a' = x*x - x*x; c = -x makes b' = x*x - x*x.
 TEST(ReproducibleArithmetic, TheForceLibrarysProductsAreRoundedBeforeTheyAreAdded) {
-    double a = 0, b = 0;
-    RotX(kRoundedSquare, kX, kX, 1, &a, &b);
+    SkipWithoutX86_64V3();
+    double a = 1, b = 1;
+    RotX(kX, kX, kX, kX, &a, &b);
     EXPECT_EQ(a, 0) << "contracted: " << a;
+    RotX(kX, -kX, kX, kX, &a, &b);
+    EXPECT_EQ(b, 0) << "contracted: " << b;
 }
 
 }  // namespace
