@@ -4,10 +4,16 @@
 // method's steps called alone, from the same prepared state. Both are timed
 // in turns inside one case, so a busy machine slows them alike; run/step is
 // the time of a loop step over the time of a bare step (target <= 1.1).
+//
+// What the compensated sums cost (BM_Kompsumma): for every method at 14
+// bodies, Newtonian and the full model, steps with kompsumma on against the
+// same steps with it off, timed in turns in the thread's processor time (a
+// busy machine's preemptions left out); komp/plain is the ratio.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
+#include <ctime>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -25,7 +31,7 @@ enum class Model { Newton, Full };
 
 // The default data's first n bodies, prepared for the method as "Starta"
 // prepares a forward run of 3600 s steps, every output and finder off.
-std::unique_ptr<RunState> Prepared(std::string_view method, int n, Model model) {
+std::unique_ptr<RunState> Prepared(std::string_view method, int n, Model model, bool kompsumma = true) {
     auto s = std::make_unique<RunState>();
     ReadSettings(*s, TAV_SOURCE_DIR "/data/Tav.ini");
     s->datapath = TAV_SOURCE_DIR "/data/";
@@ -33,6 +39,7 @@ std::unique_ptr<RunState> Prepared(std::string_view method, int n, Model model) 
     s->metod = std::string(method);
     s->stepSeconds = 3600;
     s->relkorr = s->figurkorr = model == Model::Full;
+    s->kompsumma = kompsumma;
     s->eber = s->berplanetdata = s->bermåndata = s->skrivmåndata = s->skrivkoord = false;
     s->optimiseRun = true;  // no picture at the end of each loop call
     if (!PrepareRun(*s)) throw std::runtime_error("the default data could not be prepared");
@@ -129,6 +136,36 @@ const bool kStepOverPairLoopCases = [] {
     return true;
 }();
 
+// The processor time of the calling thread, s.
+double ThreadSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + 1e-9 * static_cast<double>(t.tv_nsec);
+}
+
+void BM_Kompsumma(benchmark::State& state, std::string_view method, Model model) {
+    const std::unique_ptr<RunState> komp = Prepared(method, 14, model, true);
+    const std::unique_ptr<RunState> plain = Prepared(method, 14, model, false);
+    for (int k = 0; k < 8; ++k) {  // past every start-up
+        StepByMethod(*komp);
+        StepByMethod(*plain);
+    }
+    constexpr int kBatch = 500;
+    double kompTime = 0, plainTime = 0;
+    for (auto _ : state) {
+        const double t0 = ThreadSeconds();
+        for (int k = 0; k < kBatch; ++k) StepByMethod(*komp);
+        benchmark::ClobberMemory();
+        const double t1 = ThreadSeconds();
+        for (int k = 0; k < kBatch; ++k) StepByMethod(*plain);
+        benchmark::ClobberMemory();
+        const double t2 = ThreadSeconds();
+        kompTime += t1 - t0;
+        plainTime += t2 - t1;
+    }
+    state.counters["komp/plain"] = kompTime / plainTime;
+}
+
 const bool kRunStepCases = [] {
     for (const StepMethod& m : StepMethods()) {
         if (!m.startsAs.empty()) continue;  // "GJ8S" runs start as "GJ8"
@@ -137,6 +174,9 @@ const bool kRunStepCases = [] {
                 benchmark::RegisterBenchmark(
                     ("BM_RunStep/" + std::string(m.code) + "/" + std::to_string(n) + "/" + name).c_str(),
                     BM_RunStep, m.code, n, model);
+        for (const auto& [model, name] : {std::pair{Model::Newton, "Newton"}, std::pair{Model::Full, "Full"}})
+            benchmark::RegisterBenchmark(("BM_Kompsumma/" + std::string(m.code) + "/14/" + name).c_str(),
+                                         BM_Kompsumma, m.code, model);
     }
     return true;
 }();
