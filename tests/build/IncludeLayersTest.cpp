@@ -2,8 +2,8 @@
 // layer or of the layers below it, so that each subsystem can be read,
 // tested and changed without the ones above it. From the bottom: the force
 // library (which sees only its own folder), the text and the state record,
-// astro, dynamics and the data files, the event finders, the run, the user
-// interface, the program's entry. Two folders of one layer may not include
+// astro, dynamics, the data files and the plots, the event finders, the
+// run, the user interface, the program's entry. Two folders of one layer may not include
 // each other both ways.
 #include <gtest/gtest.h>
 
@@ -19,8 +19,8 @@ namespace fs = std::filesystem;
 namespace {
 
 const std::map<std::string, int> kLayers{
-    {"nkropp", 0}, {"text", 1},   {"state", 1}, {"astro", 2}, {"dynamics", 3},
-    {"datafiles", 3}, {"events", 4}, {"run", 5},  {"ui", 6},    {"app", 7},
+    {"nkropp", 0}, {"text", 1},   {"state", 1}, {"astro", 2}, {"dynamics", 3}, {"datafiles", 3},
+    {"plot", 3},   {"events", 4}, {"run", 5},   {"ui", 6},    {"app", 7},
 };
 
 struct Include {
