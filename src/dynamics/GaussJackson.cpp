@@ -17,7 +17,7 @@ constexpr int kCentre = 4;  // slot of window point j = 0
 struct Axis : StateAxis {
     WindowHistory& posHist;
     WindowHistory& velHist;
-    WindowHistory& accHist;
+    AccelerationWindow& accHist;
     WindowHistory& posRestHist;
     PerBody<double>& sum1;
     PerBody<double>& sum2;
@@ -66,7 +66,7 @@ void RestoreState(RunState& s, int slot) {
 }
 
 // sum_k w(j, k) f_k over the window of body i, k = -4..4 in order.
-double Weighted(const std::array<double, 9>& w, const WindowHistory& f, int i) {
+double Weighted(const std::array<double, 9>& w, const AccelerationWindow& f, int i) {
     double sum = 0;
     for (int m = 0; m < 9; ++m) sum += w[m] * f(m, i);
     return sum;
@@ -93,7 +93,7 @@ template <bool Compensated>
 void SolveWindow(RunState& s, const Axis& q, int i) {
     const GaussJacksonState& g = s.gj;
     const double h = s.stepSeconds, h2 = s.stepPow2;
-    const WindowHistory& f = q.accHist;
+    const AccelerationWindow& f = q.accHist;
     double carry1 = 0, carry2 = 0;
     const auto pointState = [&](int j, double sum1, double sum2) {
         const int slot = j + kCentre;
@@ -290,18 +290,19 @@ void StepGJ8S(RunState& s) {
     GaussJacksonState& g = s.gj;
     StepperState& c = s.steps;
     const int n = g.bodyCount;
+    const int oldest = g.gjAccHistX.oldest;
     const double h = s.stepSeconds, h2 = s.stepPow2;
     if (s.kompsumma)
-        GJ8PK(n, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), c.posCarryX.data(), c.posCarryY.data(),
-              c.posCarryZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
+        GJ8PK(n, kSlots, oldest, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), c.posCarryX.data(),
+              c.posCarryY.data(), c.posCarryZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
               g.gjSum1X.data(), g.gjSum1Y.data(), g.gjSum1Z.data(), g.gjCarry1X.data(), g.gjCarry1Y.data(),
               g.gjCarry1Z.data(), g.gjSum2X.data(), g.gjSum2Y.data(), g.gjSum2Z.data(), g.gjCarry2X.data(),
               g.gjCarry2Y.data(), g.gjCarry2Z.data(), g.gjAccHistX.data(), g.gjAccHistY.data(),
               g.gjAccHistZ.data());
     else
-        GJ8P(n, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
-             g.gjSum1X.data(), g.gjSum1Y.data(), g.gjSum1Z.data(), g.gjSum2X.data(), g.gjSum2Y.data(),
-             g.gjSum2Z.data(), g.gjAccHistX.data(), g.gjAccHistY.data(), g.gjAccHistZ.data());
+        GJ8P(n, kSlots, oldest, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), s.velX.data(), s.velY.data(),
+             s.velZ.data(), g.gjSum1X.data(), g.gjSum1Y.data(), g.gjSum1Z.data(), g.gjSum2X.data(),
+             g.gjSum2Y.data(), g.gjSum2Z.data(), g.gjAccHistX.data(), g.gjAccHistY.data(), g.gjAccHistZ.data());
     // The predicted state lies in the frame of the sums, which moves with
     // the Sun's velocity there at the last step's end against the frame of
     // the barycentre velocity.
@@ -309,8 +310,8 @@ void StepGJ8S(RunState& s) {
     EvaluatePredictedForces(s);
     s.force.frameVelX = s.force.frameVelY = s.force.frameVelZ = 0;
     if (s.kompsumma) {
-        GJ8CK(n, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), c.posCarryX.data(), c.posCarryY.data(),
-              c.posCarryZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
+        GJ8CK(n, kSlots, oldest, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), c.posCarryX.data(),
+              c.posCarryY.data(), c.posCarryZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
               g.gjSum1X.data(), g.gjSum1Y.data(), g.gjSum1Z.data(), g.gjCarry1X.data(), g.gjCarry1Y.data(),
               g.gjCarry1Z.data(), g.gjSum2X.data(), g.gjSum2Y.data(), g.gjSum2Z.data(), g.gjCarry2X.data(),
               g.gjCarry2Y.data(), g.gjCarry2Z.data(), g.gjAccHistX.data(), g.gjAccHistY.data(),
@@ -319,10 +320,11 @@ void StepGJ8S(RunState& s) {
         // rounding, its velocities carry none.
         for (int i = 1; i <= n; ++i) c.velCarryX[i] = c.velCarryY[i] = c.velCarryZ[i] = 0;
     } else {
-        GJ8C(n, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),
-             g.gjSum1X.data(), g.gjSum1Y.data(), g.gjSum1Z.data(), g.gjSum2X.data(), g.gjSum2Y.data(),
-             g.gjSum2Z.data(), g.gjAccHistX.data(), g.gjAccHistY.data(), g.gjAccHistZ.data(), s.accX.data(),
-             s.accY.data(), s.accZ.data());
+        GJ8C(n, kSlots, oldest, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), s.velX.data(), s.velY.data(),
+             s.velZ.data(), g.gjSum1X.data(), g.gjSum1Y.data(), g.gjSum1Z.data(), g.gjSum2X.data(),
+             g.gjSum2Y.data(), g.gjSum2Z.data(), g.gjAccHistX.data(), g.gjAccHistY.data(), g.gjAccHistZ.data(),
+             s.accX.data(), s.accY.data(), s.accZ.data());
     }
+    for (AccelerationWindow* w : {&g.gjAccHistX, &g.gjAccHistY, &g.gjAccHistZ}) w->Advance();
     KeepSunVelocity(s);
 }

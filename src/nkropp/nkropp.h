@@ -142,9 +142,10 @@ void RotZ(double s, double c, double a, double b, double* aOut, double* bOut);
  * (Berry & Healy 2004, J. Astronaut. Sci. 52, 331), bodies 1..n.
  *
  * Given: h (s), h2 = h*h (s^2); the first sums sum1X..sum1Z and second sums
- *   sum2X..sum2Z at the newest window point; the acceleration histories
- *   accHistX..accHistZ (km/s^2), 10 slots per body, element (slot, body) at
- *   slot + 10*body, slots 0..8 the window points j = -4..4 (8 the newest).
+ *   sum2X..sum2Z at the newest window point; the acceleration windows
+ *   accWinX..accWinZ (km/s^2), each a ring of 9 rows of N doubles, body i of
+ *   row r at i + N*r: window point k = -4..4 (4 the newest) is row
+ *   (oldest + k + 4) mod 9, oldest = 0..8 the same for the three axes.
  * Returns: the second sums advanced to the point one step beyond the window,
  *   S <- S + s + f_4/2, and the predicted state there:
  *   vel = h (s + f_4/2 + sum_k b(5, k) f_k) (km/s),
@@ -155,31 +156,32 @@ void RotZ(double s, double c, double a, double b, double* aOut, double* bOut);
  *    the eighth order, row j = 5; the sums over k = -4..4 run in that order.
  * 2. The state is in the frame of the sums (the frame of the start-up); the
  *    call reads no position or velocity. */
-void GJ8P(int32_t n, double h, double h2,
+void GJ8P(int32_t n, int32_t N, int32_t oldest, double h, double h2,
           double* posX, double* posY, double* posZ,
           double* velX, double* velY, double* velZ,
           const double* sum1X, const double* sum1Y, const double* sum1Z,
           double* sum2X, double* sum2Y, double* sum2Z,
-          const double* accHistX, const double* accHistY, const double* accHistZ);
+          const double* accWinX, const double* accWinY, const double* accWinZ);
 
 /* Corrector of the same method, after the forces at the predicted state.
  *
  * Given: as GJ8P, then accX..accZ, the accelerations at the predicted state.
- * Returns: the window shifted one slot into the past (slot m takes slot
- *   m + 1 for m = 0..7) with the new accelerations in slot 8; the first sums
- *   advanced, s <- s + (f_3 + f_4)/2 on the shifted window; and the
+ * Returns: the new accelerations in the oldest row, which becomes the
+ *   window's newest point: the window moves one step on and its oldest point
+ *   is now row (oldest + 1) mod 9, which the caller passes next; the first
+ *   sums advanced, s <- s + (f_3 + f_4)/2 on the moved window; and the
  *   corrected state vel = h (s + sum_k b(4, k) f_k),
  *   pos = h2 (S + sum_k a(4, k) f_k).
  *
  * Notes:
- * 1. The forces are not evaluated again: the newest slot keeps the
+ * 1. The forces are not evaluated again: the newest point keeps the
  *    accelerations of the predicted state. */
-void GJ8C(int32_t n, double h, double h2,
+void GJ8C(int32_t n, int32_t N, int32_t oldest, double h, double h2,
           double* posX, double* posY, double* posZ,
           double* velX, double* velY, double* velZ,
           double* sum1X, double* sum1Y, double* sum1Z,
           const double* sum2X, const double* sum2Y, const double* sum2Z,
-          double* accHistX, double* accHistY, double* accHistZ,
+          double* accWinX, double* accWinY, double* accWinZ,
           const double* accX, const double* accY, const double* accZ);
 
 /* GJ8P and GJ8C with compensated sums, for long runs at the limit of double
@@ -203,7 +205,7 @@ void GJ8C(int32_t n, double h, double h2,
  *    position that NewtonAllK takes into the pair differences.
  * 4. A fixed order of operations and no fused multiply-add: the same bits
  *    for the same inputs. */
-void GJ8PK(int32_t n, double h, double h2,
+void GJ8PK(int32_t n, int32_t N, int32_t oldest, double h, double h2,
            double* posX, double* posY, double* posZ,
            double* posRestX, double* posRestY, double* posRestZ,
            double* velX, double* velY, double* velZ,
@@ -211,9 +213,9 @@ void GJ8PK(int32_t n, double h, double h2,
            const double* carry1X, const double* carry1Y, const double* carry1Z,
            double* sum2X, double* sum2Y, double* sum2Z,
            double* carry2X, double* carry2Y, double* carry2Z,
-           const double* accHistX, const double* accHistY, const double* accHistZ);
+           const double* accWinX, const double* accWinY, const double* accWinZ);
 
-void GJ8CK(int32_t n, double h, double h2,
+void GJ8CK(int32_t n, int32_t N, int32_t oldest, double h, double h2,
            double* posX, double* posY, double* posZ,
            double* posRestX, double* posRestY, double* posRestZ,
            double* velX, double* velY, double* velZ,
@@ -221,7 +223,7 @@ void GJ8CK(int32_t n, double h, double h2,
            double* carry1X, double* carry1Y, double* carry1Z,
            const double* sum2X, const double* sum2Y, const double* sum2Z,
            const double* carry2X, const double* carry2Y, const double* carry2Z,
-           double* accHistX, double* accHistY, double* accHistZ,
+           double* accWinX, double* accWinY, double* accWinZ,
            const double* accX, const double* accY, const double* accZ);
 
 #ifdef __cplusplus

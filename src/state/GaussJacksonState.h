@@ -17,10 +17,9 @@
 
 #include "state/BodyTable.h"
 
-// A window history: 10 slots by 21 bodies, element (slot, body) at
-// slot + 10*body, the layout the force library's predictor and corrector take.
-// Slots 0..8 hold the window points j = -4..4 (slot j + 4, slot 8 the newest);
-// slot 9 is not used.
+// A window history of the start-up: 10 slots by 21 bodies, element
+// (slot, body) at slot + 10*body. Slots 0..8 hold the window points
+// j = -4..4 (slot j + 4, slot 8 the newest); slot 9 is not used.
 struct WindowHistory {
     static constexpr int kSlotCount = 10;
     std::array<double, static_cast<std::size_t>(kSlotCount * kSlots)> cell{};
@@ -28,6 +27,28 @@ struct WindowHistory {
     double& operator()(int slot, int body) { return cell[static_cast<std::size_t>(slot + kSlotCount * body)]; }
     double operator()(int slot, int body) const { return cell[static_cast<std::size_t>(slot + kSlotCount * body)]; }
     double* data() { return cell.data(); }
+};
+
+// The accelerations at the window points, slots 0..8 for j = -4..4 (slot 8
+// the newest) as in WindowHistory, kept as the force library's predictor
+// and corrector take them: a ring of 9 rows, one a window point, with the
+// bodies of a point side by side (body i of row r at i + 21*r). Slot 0 is
+// row oldest; a step writes its new point over that row and moves the
+// window on one row (Advance), so no value is shifted.
+struct AccelerationWindow {
+    static constexpr int kRowCount = 9;
+    std::array<double, static_cast<std::size_t>(kRowCount * kSlots)> cell{};
+    int oldest = 0;  // 0..8
+
+    double& operator()(int slot, int body) { return cell[Index(slot, body)]; }
+    double operator()(int slot, int body) const { return cell[Index(slot, body)]; }
+    double* data() { return cell.data(); }
+    void Advance() { oldest = (oldest + 1) % kRowCount; }
+
+private:
+    std::size_t Index(int slot, int body) const {
+        return static_cast<std::size_t>(body + kSlots * ((oldest + slot) % kRowCount));
+    }
 };
 
 struct GaussJacksonState {
@@ -50,8 +71,9 @@ struct GaussJacksonState {
     std::array<std::array<double, 9>, 10> gjCoefA{}, gjCoefB{};
 
     // Accelerations at the window points, km/s^2, epoch frame. Filled by the
-    // start-up, shifted by the corrector at every step. Default 0.
-    WindowHistory gjAccHistX{}, gjAccHistY{}, gjAccHistZ{};
+    // start-up, moved on one point by the corrector at every step, the three
+    // axes together (the same oldest). Default 0.
+    AccelerationWindow gjAccHistX{}, gjAccHistY{}, gjAccHistZ{};
 
     // Positions (km) and velocities (km/s) at the window points during the
     // start-up; slot 4 holds the state the start-up began from. Default 0.
