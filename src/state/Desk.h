@@ -63,6 +63,11 @@ public:
     virtual void DrawPicture(const std::vector<Disc>& discs) = 0;
     // True once the user has asked the current run to stop.
     virtual bool StopRequested() = 0;
+    // True where a refused start leaves the settings dialog open for
+    // another "Starta" (the windows): the start command then keeps the run
+    // state from before the preparation, to put it back. The terminal ends
+    // at a refusal, so its start copies nothing.
+    virtual bool OffersAnotherStart() const { return false; }
     // Progress of the optimisation's scan: factor `factor` of `factors` is
     // being integrated (with several at once: the work done, counted in
     // factors), `share` (0..1) of the whole scan is done; `factors` 0 when

@@ -353,10 +353,10 @@ StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<vo
     // A start refused once the preparation has begun leaves the run state as
     // it was (the step's sign, the loaded state, the switches), so that the
     // dialog can be corrected and "Starta" pressed again.
-    const auto before = std::make_unique<RunState>(s);
+    const auto before = s.desk->OffersAnotherStart() ? std::make_unique<RunState>(s) : nullptr;
     const auto refuse = [&](const std::optional<std::string>& warning) {
         if (warning) Warn(s, *warning);
-        s = *before;
+        if (before) s = *before;
         return StartResult::Refused;
     };
     // The switches the dialog decides that the preparation reads.

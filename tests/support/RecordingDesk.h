@@ -24,6 +24,7 @@ public:
     std::string PlanetFieldText() override { return planetField; }
     void DrawPicture(const std::vector<Disc>& d) override { discs = d; }
     bool StopRequested() override { return stopRequested || (stopAfterEvents >= 0 && eventCalls >= stopAfterEvents); }
+    bool OffersAnotherStart() const override { return true; }  // as the window's dialog
     void ShowScanProgress(int factor, int factors, double share) override {
         scanProgress.push_back({factor, factors, share});
     }

@@ -34,6 +34,7 @@ public:
     std::string PlanetFieldText() override { return planetField_; }
     void DrawPicture(const std::vector<Disc>& discs) override;
     bool StopRequested() override { return stopRequested_; }
+    bool OffersAnotherStart() const override { return true; }
     void ShowScanProgress(int factor, int factors, double share) override;
     void ShowScanReport(const ScanReport& report) override;
 
