@@ -51,10 +51,16 @@ constexpr std::size_t kMaxNameCharacters = 64;
 // The largest difference between starttid and initjd, in seconds.
 constexpr double kEpochToleranceSeconds = 1;
 
+// Whether a line begins with the heading. Every heading begins with "[",
+// which one comparison settles for the many lines that are none.
+bool BeginsWithHeading(std::string_view line, std::string_view heading) {
+    return line.starts_with('[') && line.starts_with(heading);
+}
+
 // The first line that begins with the heading, searched from the top.
 std::optional<std::size_t> FindHeading(const std::vector<std::string>& lines, std::string_view heading) {
     for (std::size_t n = 0; n < lines.size(); ++n)
-        if (std::string_view(lines[n]).starts_with(heading)) return n;
+        if (BeginsWithHeading(lines[n], heading)) return n;
     return std::nullopt;
 }
 
@@ -271,7 +277,7 @@ std::optional<std::size_t> FindOneHeading(const std::vector<std::string>& lines,
     const auto first = FindHeading(lines, heading);
     if (!first) return first;
     for (std::size_t n = *first + 1; n < lines.size(); ++n)
-        if (std::string_view(lines[n]).starts_with(heading)) {
+        if (BeginsWithHeading(lines[n], heading)) {
             lineNumber = n + 1;
             Refuse("avsnittet " + std::string(heading) + " står redan på rad " + std::to_string(*first + 1));
         }
