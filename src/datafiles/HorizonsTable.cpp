@@ -40,7 +40,7 @@ constexpr std::size_t kRangeColumns = 11; // up to RR
 
 std::optional<std::size_t> FindMarker(const std::vector<std::string>& lines, std::size_t from, std::string_view m) {
     for (std::size_t n = from; n < lines.size(); ++n)
-        if (TrimBlanks(lines[n]) == m) return n;
+        if (BlanksTrimmed(lines[n]) == m) return n;
     return std::nullopt;
 }
 
@@ -51,9 +51,10 @@ std::map<std::string, std::string> HeaderFields(const std::vector<std::string>& 
     for (std::size_t n = 0; n < end; ++n) {
         const auto colon = lines[n].find(':');
         if (colon == std::string::npos) continue;
-        std::string value = lines[n].substr(colon + 1);
-        if (const auto brace = value.find('{'); brace != std::string::npos) value.erase(brace);
-        fields.emplace(TrimBlanks(std::string_view(lines[n]).substr(0, colon)), TrimBlanks(value));
+        const std::string_view line = lines[n];
+        // The value ends at its brace, or with the line where it has none.
+        const std::string_view value = line.substr(colon + 1, line.find('{', colon + 1) - (colon + 1));
+        fields.emplace(BlanksTrimmed(line.substr(0, colon)), BlanksTrimmed(value));
     }
     return fields;
 }
@@ -145,7 +146,7 @@ bool IsLabelledRecord(std::string_view line, double& jd) {
 
 bool IsCsvRecord(std::string_view line, double& jd) {
     try {
-        jd = ParseNumber(SplitFields(line, ',')[0]);
+        jd = ParseNumber(line.substr(0, line.find(',')));
     } catch (const NumberFormatError&) {
         return false;
     }
@@ -260,7 +261,7 @@ HorizonsHeader ReadHorizonsHeader(const std::vector<std::string>& lines) {
     // stands alone above the labelled lines.
     std::optional<std::size_t> columns, labels;
     for (std::size_t n = 0; n < *soe; ++n) {
-        const std::string line = TrimBlanks(lines[n]);
+        const std::string_view line = BlanksTrimmed(lines[n]);
         if (line.starts_with("JDTDB,")) columns = n;
         if (line == "JDTDB") labels = n;
     }

@@ -222,12 +222,14 @@ std::size_t Utf8Length(std::string_view text) {
     return n;
 }
 
-std::string TrimBlanks(std::string_view text) {
+std::string_view BlanksTrimmed(std::string_view text) {
     const auto first = text.find_first_not_of(' ');
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(' ');
-    return std::string(text.substr(first, last - first + 1));
+    return text.substr(first, last - first + 1);
 }
+
+std::string TrimBlanks(std::string_view text) { return std::string(BlanksTrimmed(text)); }
 
 std::string DirectoryPrefix(std::string directory) {
     for (char& c : directory)

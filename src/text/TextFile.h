@@ -43,7 +43,9 @@ std::string FoldLower(std::string_view text);
 // The number of characters of UTF-8 text (what a terminal shows: å is one).
 std::size_t Utf8Length(std::string_view text);
 
-// Text with blanks (spaces only, not tabs) removed at both ends.
+// Text with blanks (spaces only, not tabs) removed at both ends: as a
+// view into text, or as a string of its own.
+std::string_view BlanksTrimmed(std::string_view text);
 std::string TrimBlanks(std::string_view text);
 
 // A directory prefix with "/" as its separator and one at its end, to which
