@@ -21,6 +21,7 @@
 // is one load: two at a time here (SSE2), four on a processor with AVX
 // (GaussJackson8Sums.h).
 #include "GaussJackson8Sums.h"
+#include "WideLanes.h"
 #include "nkropp.h"
 
 namespace {
@@ -41,31 +42,15 @@ GjWindow MovedWindow(int32_t n, int32_t N, int32_t oldest, double* ring, const d
     return WindowFrom(ring, N, (oldest + 1) % kGjPoints);
 }
 
-#if defined(__x86_64__)
-// Whether the processor (and the system, which saves its registers) has
-// AVX. Its four lanes do the same IEEE additions, multiplications and
-// divisions as two lanes or one, rounded to nearest, and nothing there fuses
-// into a multiply-add (the build contracts nothing and AVX has no fused
-// instruction), so the choice changes the speed, never a bit.
-bool HasAvx() {
-    static const bool avx = __builtin_cpu_supports("avx");
-    return avx;
-}
-#endif
-
 void PredictAll(int32_t n, bool compensated, double h, double h2, const GjPredictorAxis (&axes)[3]) {
     const SplitFactor h2Split(h2);
-#if defined(__x86_64__)
     if (HasAvx()) return GjPredictAvx(n, compensated, h2Split, h, axes);
-#endif
     GjPredictBaseline(n, compensated, h2Split, h, axes);
 }
 
 void CorrectAll(int32_t n, bool compensated, double h, double h2, const GjCorrectorAxis (&axes)[3]) {
     const SplitFactor h2Split(h2);
-#if defined(__x86_64__)
     if (HasAvx()) return GjCorrectAvx(n, compensated, h2Split, h, axes);
-#endif
     GjCorrectBaseline(n, compensated, h2Split, h, axes);
 }
 

@@ -31,4 +31,16 @@ void GjCorrectAvx(int32_t n, bool compensated, const SplitFactor& h2, double h, 
     EveryGroup(n, [&](int32_t i, int lanes) { GjCorrectGroup<Lanes4>(i, lanes, compensated, h2, h, axes); });
 }
 
+#else  // no AVX elsewhere: never called, defined for the linker
+
+#include "GaussJackson8Sums.h"
+
+void GjPredictAvx(int32_t n, bool compensated, const SplitFactor& h2, double h, const GjPredictorAxis (&axes)[3]) {
+    GjPredictBaseline(n, compensated, h2, h, axes);
+}
+
+void GjCorrectAvx(int32_t n, bool compensated, const SplitFactor& h2, double h, const GjCorrectorAxis (&axes)[3]) {
+    GjCorrectBaseline(n, compensated, h2, h, axes);
+}
+
 #endif

@@ -2,7 +2,9 @@
  * rotations and the Gauss-Jackson predictor and corrector.
  *
  * Plain C interface: 32-bit ints and doubles by value, arrays as pointers to
- * element 0. Per-body arrays hold bodies 1..n (element 0 unused), n <= 20.
+ * element 0. Per-body arrays hold bodies 1..n (element 0 unused), n <= 20,
+ * in 21 elements: the Gauss-Jackson calls may read (never write) the
+ * elements beyond n, for the lanes of vector code that no result takes.
  * The 2-D tables are N x N doubles (N = 21) stored column by column, element
  * (i, j) at i + N*j; per-body tables of a few columns (bodyRadius) likewise
  * at i + N*c. Units: km, s, km^3/s^2; frame: ecliptic and equinox of J2000.

@@ -1,6 +1,8 @@
-// The Gauss-Jackson sums four bodies at a time (the processors with AVX)
-// give the bits of the baseline's two at a time, for every body count, with
-// compensated sums and without, and write no slot beyond the last body.
+// The force library's four-lane code (the processors with AVX) gives the
+// bits of the baseline's two lanes, for every body count: the Gauss-Jackson
+// sums four bodies at a time, with compensated sums and without, writing no
+// slot beyond the last body, and the pair loop four pairs at a time, with
+// and without the pair tables and the carries.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -10,23 +12,37 @@
 #include <vector>
 
 #include "GaussJackson8Sums.h"
+#include "PairLoop.h"
 
 #include "state/BodyTable.h"
 
 namespace {
 
-// Every array of one axis, filled with values of many magnitudes and signs
-// whose products and sums round; the window's rows point into ring.
+bool HasNoAvx() {
+#if defined(__x86_64__)
+    return !__builtin_cpu_supports("avx");
+#else
+    return true;
+#endif
+}
+
+// Values of many magnitudes and signs whose products and sums round.
+struct Values {
+    double x;
+    double operator()() {
+        x = std::fmod(x * 7919.0 + 0.123456789, 1.0);
+        return x - 0.5;
+    }
+};
+
+// Every array of one axis, filled with such values; the window's rows
+// point into ring.
 struct AxisArrays {
     PerBody<double> pos{}, posRest{}, vel{}, sum1{}, carry1{}, sum2{}, carry2{};
     std::array<double, kGjPoints * kSlots> ring{};
 
     explicit AxisArrays(int seed) {
-        double x = 0.1 + 0.01 * seed;
-        const auto next = [&x] {
-            x = std::fmod(x * 7919.0 + 0.123456789, 1.0);
-            return x - 0.5;
-        };
+        Values next{0.1 + 0.01 * seed};
         for (PerBody<double>* a : {&pos, &posRest, &vel, &sum1, &carry1, &sum2, &carry2})
             for (double& v : *a) v = next() * 1e3;
         for (int i = 0; i < kSlots; ++i) carry1[i] *= 1e-16, carry2[i] *= 1e-16;
@@ -70,9 +86,8 @@ struct ThreeAxes {
     }
 };
 
-TEST(GaussJackson8Lanes, FourBodiesAtATimeGiveTheBitsOfTwoAndTouchNoSlotBeyondTheLast) {
-#if defined(__x86_64__)
-    if (!__builtin_cpu_supports("avx")) GTEST_SKIP() << "the processor has no AVX";
+TEST(WideLanes, TheGaussJacksonSumsOfFourBodiesAtATimeHaveTheBitsOfTwoAndTouchNoSlotBeyondTheLast) {
+    if (HasNoAvx()) GTEST_SKIP() << "the processor has no AVX";
     for (const bool compensated : {false, true}) {
         for (int n = 1; n <= kMaxBodies; ++n) {
             ThreeAxes two, four;
@@ -95,9 +110,64 @@ TEST(GaussJackson8Lanes, FourBodiesAtATimeGiveTheBitsOfTwoAndTouchNoSlotBeyondTh
             EXPECT_NE(two.axes[0].pos[n], untouched.axes[0].pos[n]);
         }
     }
-#else
-    GTEST_SKIP() << "only x86-64 has the four-lane sums";
-#endif
+}
+
+// Bodies spread over a solar system's distances, their carries, and every
+// output of the pair loop, stale values in the tables included.
+struct PairInputs {
+    PerBody<double> x{}, y{}, z{}, cx{}, cy{}, cz{}, gm{};
+    BodyTable dist{}, pax{}, pay{}, paz{};
+    PerBody<double> ax{}, ay{}, az{};
+
+    PairInputs() {
+        Values next{0.3};
+        for (int i = 1; i < kSlots; ++i) {
+            x[i] = next() * 1e9, y[i] = next() * 1e9, z[i] = next() * 1e8;
+            cx[i] = next() * 1e-7, cy[i] = next() * 1e-7, cz[i] = next() * 1e-8;
+            gm[i] = (next() + 0.5) * 1e5;
+        }
+        for (BodyTable* t : {&dist, &pax, &pay, &paz})
+            for (double& v : t->cell) v = next();
+    }
+
+    void Run(int n, bool tables, bool carries, bool fourLanes) {
+        const PairLoopArrays a{n,
+                               kSlots,
+                               x.data(),
+                               y.data(),
+                               z.data(),
+                               carries ? cx.data() : nullptr,
+                               carries ? cy.data() : nullptr,
+                               carries ? cz.data() : nullptr,
+                               gm.data(),
+                               dist.data(),
+                               tables ? pax.data() : nullptr,
+                               tables ? pay.data() : nullptr,
+                               tables ? paz.data() : nullptr,
+                               ax.data(),
+                               ay.data(),
+                               az.data()};
+        if (fourLanes)
+            NewtonPairsAvx(a);
+        else
+            NewtonPairsBaseline(a);
+    }
+    bool operator==(const PairInputs& o) const { return std::memcmp(this, &o, sizeof o) == 0; }
+};
+
+TEST(WideLanes, ThePairLoopOfFourPairsAtATimeHasTheBitsOfTwo) {
+    if (HasNoAvx()) GTEST_SKIP() << "the processor has no AVX";
+    for (const bool tables : {false, true}) {
+        for (const bool carries : {false, true}) {
+            for (int n = 1; n <= kMaxBodies; ++n) {
+                PairInputs two, four;
+                two.Run(n, tables, carries, false);
+                four.Run(n, tables, carries, true);
+                EXPECT_TRUE(four == two) << "n = " << n << ", tables " << tables << ", carries " << carries;
+                EXPECT_TRUE(n == 1 || two.ax[n] != 0) << n;
+            }
+        }
+    }
 }
 
 }  // namespace
