@@ -59,15 +59,15 @@ void CorrectAll(int32_t n, bool compensated, double h, double h2, const GjCorrec
 void GjPredictBaseline(int32_t n, bool compensated, const SplitFactor& h2, double h,
                        const GjPredictorAxis (&axes)[3]) {
     int32_t i = 1;
-    for (; i < n; i += 2) GjPredictGroup<Lanes>(i, 2, compensated, h2, h, axes);
-    if (i == n) GjPredictGroup<double>(i, 1, compensated, h2, h, axes);
+    for (; i < n; i += 2) GjPredictGroup<Lanes, 2>(i, compensated, h2, h, axes);
+    if (i == n) GjPredictGroup<double, 1>(i, compensated, h2, h, axes);
 }
 
 void GjCorrectBaseline(int32_t n, bool compensated, const SplitFactor& h2, double h,
                        const GjCorrectorAxis (&axes)[3]) {
     int32_t i = 1;
-    for (; i < n; i += 2) GjCorrectGroup<Lanes>(i, 2, compensated, h2, h, axes);
-    if (i == n) GjCorrectGroup<double>(i, 1, compensated, h2, h, axes);
+    for (; i < n; i += 2) GjCorrectGroup<Lanes, 2>(i, compensated, h2, h, axes);
+    if (i == n) GjCorrectGroup<double, 1>(i, compensated, h2, h, axes);
 }
 
 extern "C" {

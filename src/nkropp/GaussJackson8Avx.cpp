@@ -15,20 +15,37 @@ namespace {
 
 using Lanes4 = double __attribute__((vector_size(32)));
 
+// How many lanes of a group are bodies, as a type.
+template <int Lanes>
+struct LaneCount {
+    static constexpr int value = Lanes;
+};
+
 // Bodies 1..n four at a time; the last group has the bodies that are left.
 template <class Group>
 void EveryGroup(int32_t n, Group group) {
-    for (int32_t i = 1; i <= n; i += 4) group(i, n - i + 1 < 4 ? n - i + 1 : 4);
+    int32_t i = 1;
+    for (; i + 3 <= n; i += 4) group(i, LaneCount<4>{});
+    switch (n - i + 1) {
+        case 3: return group(i, LaneCount<3>{});
+        case 2: return group(i, LaneCount<2>{});
+        case 1: return group(i, LaneCount<1>{});
+        default: return;
+    }
 }
 
 }  // namespace
 
 void GjPredictAvx(int32_t n, bool compensated, const SplitFactor& h2, double h, const GjPredictorAxis (&axes)[3]) {
-    EveryGroup(n, [&](int32_t i, int lanes) { GjPredictGroup<Lanes4>(i, lanes, compensated, h2, h, axes); });
+    EveryGroup(n, [&](int32_t i, auto lanes) {
+        GjPredictGroup<Lanes4, decltype(lanes)::value>(i, compensated, h2, h, axes);
+    });
 }
 
 void GjCorrectAvx(int32_t n, bool compensated, const SplitFactor& h2, double h, const GjCorrectorAxis (&axes)[3]) {
-    EveryGroup(n, [&](int32_t i, int lanes) { GjCorrectGroup<Lanes4>(i, lanes, compensated, h2, h, axes); });
+    EveryGroup(n, [&](int32_t i, auto lanes) {
+        GjCorrectGroup<Lanes4, decltype(lanes)::value>(i, compensated, h2, h, axes);
+    });
 }
 
 #else  // no AVX elsewhere: never called, defined for the linker

@@ -57,9 +57,9 @@ struct GjCorrectorAxis {
     GjWindow f;
 };
 
-// Bodies i .. i + lanes - 1 of a per-body array as the lanes of V; the lanes
-// beyond (lanes < the width of V, past the last body) read the slots that
-// follow and are never stored.
+// Bodies i .. i + Lanes - 1 of a per-body array as the lanes of V; the
+// lanes beyond (Lanes < the width of V, past the last body) read the slots
+// that follow and are never stored.
 template <class V>
 V GjLoad(const double* x, int32_t i) {
     V v;
@@ -67,12 +67,10 @@ V GjLoad(const double* x, int32_t i) {
     return v;
 }
 
-template <class V>
-void GjStore(double* x, int32_t i, V v, int lanes) {
-    if (lanes * sizeof(double) == sizeof v)
-        std::memcpy(x + i, &v, sizeof v);
-    else
-        std::memcpy(x + i, &v, sizeof(double) * static_cast<std::size_t>(lanes));
+template <int Lanes, class V>
+void GjStore(double* x, int32_t i, V v) {
+    static_assert(Lanes * sizeof(double) <= sizeof v);
+    std::memcpy(x + i, &v, Lanes * sizeof(double));
 }
 
 // {sum_k b(j, k) f_k, sum_k a(j, k) f_k} of the group, each from 0, k = -4..4
@@ -96,79 +94,80 @@ GjWeighted<V> GjWeightedSums(const GjRowPair& w, const GjWindow& f, int32_t i) {
 
 // The predictor and corrector of the group on one axis, inlined always so
 // that the three axes of a group run interleaved.
-template <class V>
-void GjPredict(int32_t i, int lanes, double h, double h2, const GjPredictorAxis& q) {
+template <class V, int Lanes>
+void GjPredict(int32_t i, double h, double h2, const GjPredictorAxis& q) {
     const GjWeighted<V> w = GjWeightedSums<V>(kGjRows5, q.f, i);
     const V newest = GjLoad<V>(q.f.point[kGjPoints - 1], i);
     const V s1 = GjLoad<V>(q.sum1, i);
     const V s2 = GjLoad<V>(q.sum2, i) + s1 + newest / 2;
-    GjStore(q.vel, i, h * (s1 + newest / 2 + w.b), lanes);
-    GjStore(q.pos, i, h2 * (s2 + w.a), lanes);
-    GjStore(q.sum2, i, s2, lanes);
+    GjStore<Lanes>(q.vel, i, h * (s1 + newest / 2 + w.b));
+    GjStore<Lanes>(q.pos, i, h2 * (s2 + w.a));
+    GjStore<Lanes>(q.sum2, i, s2);
 }
 
-template <class V>
-void GjCorrect(int32_t i, int lanes, double h, double h2, const GjCorrectorAxis& q) {
+template <class V, int Lanes>
+void GjCorrect(int32_t i, double h, double h2, const GjCorrectorAxis& q) {
     const GjWeighted<V> w = GjWeightedSums<V>(kGjRows4, q.f, i);
     const V s1 = GjLoad<V>(q.sum1, i) +
                  (GjLoad<V>(q.f.point[kGjPoints - 2], i) + GjLoad<V>(q.f.point[kGjPoints - 1], i)) / 2;
-    GjStore(q.vel, i, h * (s1 + w.b), lanes);
-    GjStore(q.pos, i, h2 * (GjLoad<V>(q.sum2, i) + w.a), lanes);
-    GjStore(q.sum1, i, s1, lanes);
+    GjStore<Lanes>(q.vel, i, h * (s1 + w.b));
+    GjStore<Lanes>(q.pos, i, h2 * (GjLoad<V>(q.sum2, i) + w.a));
+    GjStore<Lanes>(q.sum1, i, s1);
 }
 
 // The compensated predictor and corrector: the first and second sums with
 // their carries, which enter the state, and each position's rest.
-template <class V>
-void GjPredictCompensated(int32_t i, int lanes, double h, const SplitFactor& h2, const GjPredictorAxis& q) {
+template <class V, int Lanes>
+void GjPredictCompensated(int32_t i, double h, const SplitFactor& h2, const GjPredictorAxis& q) {
     const GjWeighted<V> w = GjWeightedSums<V>(kGjRows5, q.f, i);
     const V newest = GjLoad<V>(q.f.point[kGjPoints - 1], i);
     const V s1 = GjLoad<V>(q.sum1, i), c1 = GjLoad<V>(q.carry1, i);
     V s2 = GjLoad<V>(q.sum2, i), c2 = GjLoad<V>(q.carry2, i);
     CompensatedAdd(s2, c2, s1 + (c1 + newest / 2));
-    GjStore(q.vel, i, h * (s1 + ((newest / 2 + w.b) + c1)), lanes);
+    GjStore<Lanes>(q.vel, i, h * (s1 + ((newest / 2 + w.b) + c1)));
     V rest;
-    GjStore(q.pos, i, ScaledSum(h2, s2, w.a + c2, rest), lanes);
-    GjStore(q.posRest, i, rest, lanes);
-    GjStore(q.sum2, i, s2, lanes);
-    GjStore(q.carry2, i, c2, lanes);
+    GjStore<Lanes>(q.pos, i, ScaledSum(h2, s2, w.a + c2, rest));
+    GjStore<Lanes>(q.posRest, i, rest);
+    GjStore<Lanes>(q.sum2, i, s2);
+    GjStore<Lanes>(q.carry2, i, c2);
 }
 
-template <class V>
-void GjCorrectCompensated(int32_t i, int lanes, double h, const SplitFactor& h2, const GjCorrectorAxis& q) {
+template <class V, int Lanes>
+void GjCorrectCompensated(int32_t i, double h, const SplitFactor& h2, const GjCorrectorAxis& q) {
     const GjWeighted<V> w = GjWeightedSums<V>(kGjRows4, q.f, i);
     V s1 = GjLoad<V>(q.sum1, i), c1 = GjLoad<V>(q.carry1, i);
     CompensatedAdd(s1, c1, (GjLoad<V>(q.f.point[kGjPoints - 2], i) + GjLoad<V>(q.f.point[kGjPoints - 1], i)) / 2);
-    GjStore(q.vel, i, h * (s1 + (w.b + c1)), lanes);
+    GjStore<Lanes>(q.vel, i, h * (s1 + (w.b + c1)));
     V rest;
-    GjStore(q.pos, i, ScaledSum(h2, GjLoad<V>(q.sum2, i), w.a + GjLoad<V>(q.carry2, i), rest), lanes);
-    GjStore(q.posRest, i, rest, lanes);
-    GjStore(q.sum1, i, s1, lanes);
-    GjStore(q.carry1, i, c1, lanes);
+    GjStore<Lanes>(q.pos, i, ScaledSum(h2, GjLoad<V>(q.sum2, i), w.a + GjLoad<V>(q.carry2, i), rest));
+    GjStore<Lanes>(q.posRest, i, rest);
+    GjStore<Lanes>(q.sum1, i, s1);
+    GjStore<Lanes>(q.carry1, i, c1);
 }
 
-// The group of bodies i.. of every axis, the three axes in one pass: their
-// chains of dependent operations are independent and overlap in the
-// processor. With compensated the sums are compensated sums.
-template <class V>
-void GjPredictGroup(int32_t i, int lanes, bool compensated, const SplitFactor& h2, double h,
+// The group of bodies i .. i + Lanes - 1 of every axis, the three axes in
+// one pass: their chains of dependent operations are independent and
+// overlap in the processor. With compensated the sums are compensated
+// sums.
+template <class V, int Lanes>
+void GjPredictGroup(int32_t i, bool compensated, const SplitFactor& h2, double h,
                     const GjPredictorAxis (&axes)[3]) {
     for (const GjPredictorAxis& q : axes) {
         if (compensated)
-            GjPredictCompensated<V>(i, lanes, h, h2, q);
+            GjPredictCompensated<V, Lanes>(i, h, h2, q);
         else
-            GjPredict<V>(i, lanes, h, h2.value, q);
+            GjPredict<V, Lanes>(i, h, h2.value, q);
     }
 }
 
-template <class V>
-void GjCorrectGroup(int32_t i, int lanes, bool compensated, const SplitFactor& h2, double h,
+template <class V, int Lanes>
+void GjCorrectGroup(int32_t i, bool compensated, const SplitFactor& h2, double h,
                     const GjCorrectorAxis (&axes)[3]) {
     for (const GjCorrectorAxis& q : axes) {
         if (compensated)
-            GjCorrectCompensated<V>(i, lanes, h, h2, q);
+            GjCorrectCompensated<V, Lanes>(i, h, h2, q);
         else
-            GjCorrect<V>(i, lanes, h, h2.value, q);
+            GjCorrect<V, Lanes>(i, h, h2.value, q);
     }
 }
 
