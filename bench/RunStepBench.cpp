@@ -44,7 +44,7 @@ std::unique_ptr<RunState> Prepared(std::string_view method, int n, Model model, 
     s->optimiseRun = true;  // no picture at the end of each loop call
     if (!PrepareRun(*s)) throw std::runtime_error("the default data could not be prepared");
     NormaliseMethodCode(*s);
-    PrepareIntegrator(*s);
+    PrepareIntegrator(*s, s->stepSeconds, s->metod);
     s->outputStartDay = 0;
     return s;
 }
@@ -56,7 +56,7 @@ void BM_RunStep(benchmark::State& state, std::string_view method, int n, Model m
     const std::unique_ptr<RunState> bare = Prepared(method, n, model);
     // Past every start-up, in both.
     run->stepCount = 8;
-    RunIntegration(*run);
+    RunIntegration(*run, run->stepCount);
     for (int k = 0; k < 8; ++k) StepByMethod(*bare);
 
     constexpr int kBatch = 500;
@@ -64,7 +64,7 @@ void BM_RunStep(benchmark::State& state, std::string_view method, int n, Model m
     for (auto _ : state) {
         run->stepCount = kBatch;
         const Clock::time_point t0 = Clock::now();
-        RunIntegration(*run);
+        RunIntegration(*run, run->stepCount);
         const Clock::time_point t1 = Clock::now();
         for (int k = 0; k < kBatch; ++k) StepByMethod(*bare);
         benchmark::ClobberMemory();

@@ -22,9 +22,9 @@ struct LongRunState {
         s->datapath = dir.prefix();
         s->eber = s->berplanetdata = s->bermåndata = s->skrivmåndata = s->skrivkoord = false;
         if (!PrepareRun(*s)) return;
-        PrepareIntegrator(*s);
+        PrepareIntegrator(*s, s->stepSeconds, s->metod);
         s->stepCount = 100;
-        RunIntegration(*s);
+        RunIntegration(*s, s->stepCount);
         LunarLawSamples& t = s->lunarLaws;
         t.lunarNodeSampleCount = nodePassages;
         for (int r = 0; r <= nodePassages; ++r)

@@ -30,7 +30,7 @@ std::unique_ptr<RunState> Prepared(const std::string& method) {
     s->figurkorr = true;
     s->metod = method;
     if (!PrepareRun(*s)) throw std::runtime_error("the default data could not be prepared");
-    PrepareIntegrator(*s);
+    PrepareIntegrator(*s, s->stepSeconds, s->metod);
     return s;
 }
 

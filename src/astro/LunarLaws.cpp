@@ -38,7 +38,7 @@ void SeedLunarNodeSamples(RunState& s) {
     t.lunarNodeSampleCount = 1;
     t.lunarNodeSamples[1][1] = s.elapsedDays;
     t.lunarNodeSamples[1][2] = s.osc.oscNode;
-    t.lunarNodeSamples[1][3] = s.stepSeconds < 0 ? longitude + 360 : longitude;
+    t.lunarNodeSamples[1][3] = s.loop.stepSeconds < 0 ? longitude + 360 : longitude;
     t.prevNodeLong = s.osc.oscNode;
     t.prevMoonLong = longitude;
 }
@@ -53,7 +53,7 @@ void RecordLunarNodeSample(RunState& s) {
     if (s.antp <= 2) return;
     const double z0 = s.loop.prevMoonGeoZ;
     const double z = s.posZ[kMoon] - s.posZ[kEarth];
-    const bool due = (s.stepSeconds > 0 && z0 < 0 && z > 0) || (s.stepSeconds < 0 && z0 > 0 && z < 0);
+    const bool due = (s.loop.stepSeconds > 0 && z0 < 0 && z > 0) || (s.loop.stepSeconds < 0 && z0 > 0 && z < 0);
     if (!due) return;
 
     LunarLawSamples& t = s.lunarLaws;
@@ -72,7 +72,7 @@ void RecordLunarNodeSample(RunState& s) {
     dL = NearestTurn(dL);
 
     row[2] = before[2] + dNode;
-    row[3] = before[3] + dL + 360 * Sgn(s.stepSeconds);
+    row[3] = before[3] + dL + 360 * Sgn(s.loop.stepSeconds);
     if (n == kLunarNodeSampleRows) {
         RefitLunarLaws(s);
         t.lunarNodeSamples[0] = t.lunarNodeSamples[kLunarNodeSampleRows];

@@ -294,7 +294,7 @@ std::string SwitchText(bool on) { return on ? "j" : "n"; }
 std::string ContinuationBlockText(RunState& s, const std::string& snapshotLines) {
     std::string text = std::string(kContinuationBlockName) + "\r\n";
     text += "Version;" + std::to_string(kContinuationBlockVersion) + "\r\n";
-    text += "Hör till;metod=" + s.steps.runMethod + ";t=" + NumTextRoundTrip(s.stepSeconds) +
+    text += "Hör till;metod=" + s.steps.runMethod + ";t=" + NumTextRoundTrip(s.loop.stepSeconds) +
             ";antp=" + std::to_string(s.antp) + ";kompsumma=" + SwitchText(s.kompsumma) +
             ";relkorr=" + SwitchText(s.relkorr) + ";figurkorr=" + SwitchText(s.figurkorr) +
             ";dag=" + NumTextRoundTrip(s.elapsedDays) + "\r\n";

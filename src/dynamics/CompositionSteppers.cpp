@@ -103,15 +103,15 @@ void Kick(RunState& s, int i, double tau) {
 }
 
 void StepLF(RunState& s) {
-    const double tau = s.stepSeconds;
+    const double tau = s.loop.stepSeconds;
     for (int i = 1; i <= s.antp; ++i) KickDrift(s, i, tau);
     EvaluateForces(s, tau);
     for (int i = 1; i <= s.antp; ++i) Kick(s, i, tau);
 }
 
-void StepYO4(RunState& s) { Compose(s, kStagesYO4, s.stepSeconds); }
-void StepYO6(RunState& s) { Compose(s, kStagesYO6, s.stepSeconds); }
-void StepYO8(RunState& s) { Compose(s, kStagesYO8, s.stepSeconds); }
+void StepYO4(RunState& s) { Compose(s, kStagesYO4, s.loop.stepSeconds); }
+void StepYO6(RunState& s) { Compose(s, kStagesYO6, s.loop.stepSeconds); }
+void StepYO8(RunState& s) { Compose(s, kStagesYO8, s.loop.stepSeconds); }
 void StepYO6By(RunState& s, double h) { Compose(s, kStagesYO6, h); }
 
 void LoadCoefYO4(RunState& s) {

@@ -2,9 +2,10 @@
 // "LF", "YO4", "YO6" and "YO8".
 //
 // Each stepper advances posX..velZ and accX..accZ of bodies 1..antp (body 1
-// included) by one step of stepSeconds (s; negative integrates backwards),
-// km and km/s in the integration frame. The accelerations on entry must be
-// those of the current positions; on return they are those of the new ones.
+// included) by one step of loop.stepSeconds (s; negative integrates
+// backwards), km and km/s in the integration frame. The accelerations on
+// entry must be those of the current positions; on return they are those
+// of the new ones.
 //
 // Notes:
 // 1. "LF" is kick-drift-kick (velocity Verlet), second order, one force
@@ -45,7 +46,7 @@ void StepYO4(RunState& s);
 void StepYO6(RunState& s);
 void StepYO8(RunState& s);
 
-// One "YO6" step of h seconds instead of stepSeconds: the steps of the
+// One "YO6" step of h seconds instead of loop.stepSeconds: the steps of the
 // multistep and Gauss-Jackson start-ups, backwards or by half steps, and
 // the "Synka UT-ET" pre-run's.
 void StepYO6By(RunState& s, double h);

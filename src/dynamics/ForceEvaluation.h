@@ -15,10 +15,10 @@ inline void EvaluateForces(RunState& s, double hSub) {
 
 // The forces of a state predicted one step ahead (the Hermite, multistep and
 // Gauss-Jackson steppers): the evaluation's time is that of the predicted
-// state, stepSeconds after elapsedDays, so that the Moon's figure turns
+// state, loop.stepSeconds after elapsedDays, so that the Moon's figure turns
 // with it.
 inline void EvaluatePredictedForces(RunState& s) {
-    s.force.subStepOffset = s.stepSeconds;
+    s.force.subStepOffset = s.loop.stepSeconds;
     EvaluateForces(s, 0);
     s.force.subStepOffset = 0;
 }

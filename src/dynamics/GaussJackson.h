@@ -7,9 +7,9 @@
 //
 // Notes:
 // 1. The start-up (the first StepGJ8 call of a run, t0 = elapsedDays on
-//    entry, h = stepSeconds) builds the window j = -4..4 around the current
-//    state with StepYO6 steps (needs the YO6 set loaded): four steps of -h,
-//    against the direction of the run, then four of h. It then fixes the
+//    entry, h = loop.stepSeconds) builds the window j = -4..4 around the
+//    current state with StepYO6 steps (needs the YO6 set loaded): four
+//    steps of -h, against the direction of the run, then four of h. It then fixes the
 //    sums and refines the window by five passes of the start-up formulas,
 //    re-evaluating the forces at every point but the centre, each at
 //    elapsedDays = t0 + j h/86400. All its evaluations see the velocities as

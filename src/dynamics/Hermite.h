@@ -15,7 +15,7 @@
 // correction has no jerk.
 void ComputeJerks(RunState& s);
 
-// One step of stepSeconds (h): forces and jerks at the start, a Taylor
+// One step of loop.stepSeconds (h): forces and jerks at the start, a Taylor
 // prediction to the end, forces and jerks there, and the Hermite correction
 //   v1 = (a0 + a1) h/2 + v0 + (j0 - j1) h^2/12,
 //   x1 = (v0 + v1) h/2 + x0 + (a0 - a1) h^2/12.

@@ -69,7 +69,7 @@ std::array<Axis, 3> Axes(RunState& s) {
 // the old velocity.
 void Predict4(RunState& s) {
     const int n = s.antp;
-    const double h = s.stepSeconds, h2 = s.stepPow2;
+    const double h = s.loop.stepSeconds, h2 = s.stepPow2;
     Derivatives d;
     for (const Axis& q : Axes(s)) {
         const PerBody<double>& a0 = q.hist[0];
@@ -95,7 +95,7 @@ bool EstimatesCurrent(RunState& s, int n) {
 
 void Predict8(RunState& s) {
     const int n = s.antp;
-    const double h = s.stepSeconds;
+    const double h = s.loop.stepSeconds;
     const std::array<Axis, 3> axes = Axes(s);
     const bool stored = EstimatesCurrent(s, n);
     Derivatives formed;
@@ -143,7 +143,7 @@ void FromStart(bool compensated, double& value, double& carry, double startValue
 // carries it had then (SaveState).
 void Correct4(RunState& s, const SavedState& start) {
     const int n = s.antp;
-    const double h = s.stepSeconds, h2 = s.stepPow2;
+    const double h = s.loop.stepSeconds, h2 = s.stepPow2;
     const std::array<Axis, 3> axes = Axes(s);
     Derivatives d;
     for (int c = 0; c < 3; ++c) {
@@ -164,7 +164,7 @@ void Correct4(RunState& s, const SavedState& start) {
 // would form the very same from the unchanged history.
 void Correct8(RunState& s, const SavedState& start) {
     const int n = s.antp;
-    const double h = s.stepSeconds;
+    const double h = s.loop.stepSeconds;
     const std::array<Axis, 3> axes = Axes(s);
     MultistepState& ms = s.ms;
     for (int c = 0; c < 3; ++c) {
@@ -227,7 +227,7 @@ bool StartUpStep(RunState& s, const StartUp& m) {
     halfKicked = count == 1 ? m.firstHalfKicked : m.restHalfKicked;
     if (m.halfSteps) {
         // Each half step at its own time: the second starts half a step on.
-        const double half = s.stepSeconds / 2, t = s.elapsedDays;
+        const double half = s.loop.stepSeconds / 2, t = s.elapsedDays;
         StepYO6By(s, half);
         s.elapsedDays = t + half / 86400;
         StepYO6By(s, half);

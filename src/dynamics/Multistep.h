@@ -4,7 +4,7 @@
 // The time derivatives of each body's acceleration at the newest step point
 // are estimated by one-sided finite differences over the last 4 or 8 points
 // (the history slots of MultistepState), and position and velocity advance by
-// the Taylor series in the step h = stepSeconds. "MS4" and "MS8" predict
+// the Taylor series in the step h = loop.stepSeconds. "MS4" and "MS8" predict
 // only; "MS4C" and "MS8C" then evaluate the forces at the predicted state,
 // re-estimate the derivatives about the new point and redo the step as the
 // Taylor series taken backwards from it (predict-evaluate-correct). One

@@ -39,7 +39,7 @@ const StepMethod* FindStepMethod(std::string_view code) {
     return nullptr;
 }
 
-const StepMethod* MethodOfRun(const RunState& s) { return FindStepMethod(UpperCaseCode(s.metod)); }
+const StepMethod* MethodOfRun(const RunState& s) { return FindStepMethod(UpperCaseCode(s.steps.runMethod)); }
 
 ContinuationLines MemoryOf(const StepMethod* m) { return m && m->memory ? m->memory() : ContinuationLines(); }
 
@@ -59,9 +59,9 @@ void StepWith(RunState& s, const StepMethod* m) {
 
 void StepByMethod(RunState& s) { StepWith(s, MethodOfRun(s)); }
 
-void SetUpMethod(RunState& s) {
-    const StepMethod* m = FindStepMethod(s.metod);
-    s.steps.runMethod = s.metod;
+void SetUpMethod(RunState& s, std::string_view code) {
+    const StepMethod* m = FindStepMethod(code);
+    s.steps.runMethod = code;
     s.steps.memory = MemoryOf(m);
     if (m && m->setUp) m->setUp(s);
 }

@@ -19,7 +19,8 @@
 struct StepMethod {
     // The method code, upper case, as metod holds it ("LF", "YO6", "GJ8").
     std::string_view code;
-    // One step of stepSeconds, the procedure the main loop calls for the code.
+    // One step of loop.stepSeconds, the procedure the main loop calls for
+    // the code.
     void (*step)(RunState& s);
     // What the method needs before the first step of a run (SetUpMethod):
     // its composition coefficients, start-up counter and tables; null when
@@ -72,10 +73,12 @@ ContinuationLines MemoryOf(const StepMethod* m);
 // itself, or the one its start-up switches to ("GJ8S" in a "GJ8" run).
 bool RunsAs(std::string_view runCode, std::string_view code);
 
-// The entry of the upper-cased metod, or null for a code not in the table:
-// the main loop looks it up once per call. The Gauss-Jackson start-up
-// changes metod from "GJ8" to "GJ8S", whose step is the one StepGJ8 makes
-// from then on, so the entry of the run's first code serves the whole run.
+// The entry of the upper-cased code the integration in progress was set up
+// with (steps.runMethod), or null for a code not in the table: the main
+// loop looks it up once per call. The Gauss-Jackson start-up changes metod
+// from "GJ8" to "GJ8S", whose step is the one StepGJ8 makes from then on,
+// so the entry of the code set up serves the whole integration, its
+// continuations by "Nästa" included.
 const StepMethod* MethodOfRun(const RunState& s);
 
 // One step with method m, from the accelerations in the frame of the state
@@ -87,12 +90,13 @@ void StepWith(RunState& s, const StepMethod* m);
 // StepWith the method of metod, looked up at this call.
 void StepByMethod(RunState& s);
 
-// Called once per run after the first force evaluation: the set-up of the
-// method whose code metod is exactly (case-sensitive); nothing for a code
-// without one or not in the table. stepPow2 and stepPow3 are the run
+// Called once per integration after the first force evaluation: the set-up
+// of the method whose code is exactly `code` (case-sensitive; the run's
+// metod, or the "Synka UT-ET" pre-run's "YO6"); nothing for a code without
+// one or not in the table. stepPow2 and stepPow3 are the run
 // initialisation's. Notes the code and the method's memory lines in
 // steps.runMethod and steps.memory (none for a code not in the table).
-void SetUpMethod(RunState& s);
+void SetUpMethod(RunState& s, std::string_view code);
 
 // A metod whose method cannot start by itself becomes the code it starts
 // under ("GJ8S" becomes "GJ8"): called by the start command before it fixes

@@ -91,7 +91,7 @@ std::vector<Candidate> Candidates(const RunState& s, const BodySearch& b) {
 void ScanWindow(RunState& s, BodySearch& b) {
     const int i = b.body;
     const double T = s.elapsedDays;
-    const double halfWindow = std::fabs(s.stepSeconds / 2);
+    const double halfWindow = std::fabs(s.loop.stepSeconds / 2);
     const Vec3 bodyVel = Velocity(s, i);
     const Vec3 bodyAcc = Acceleration(s, i);
     const Vec3 baryVel{s.baryVelX, s.baryVelY, s.baryVelZ};

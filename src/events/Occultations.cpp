@@ -66,16 +66,16 @@ void FindOccultations(RunState& s) {
     // Due at the first search and whenever the run reaches the next grid
     // day in its own direction, wherever day 0 lies (a run from a snapshot
     // may go back towards the epoch).
-    if (std::isnan(o.nextProperMotionDay) || (T - o.nextProperMotionDay) * s.stepSeconds >= 0) {
-        const double day = ProperMotionDay(T, s.stepSeconds);
-        o.nextProperMotionDay = day + 365 * Sgn(s.stepSeconds);
+    if (std::isnan(o.nextProperMotionDay) || (T - o.nextProperMotionDay) * s.loop.stepSeconds >= 0) {
+        const double day = ProperMotionDay(T, s.loop.stepSeconds);
+        o.nextProperMotionDay = day + 365 * Sgn(s.loop.stepSeconds);
         RefreshProperMotion(s, day);
     }
     if (s.antp < kMoon) return;
 
     StepSite site;
     site.T = T;
-    site.h = s.stepSeconds / 2;
+    site.h = s.loop.stepSeconds / 2;
     site.now = ObserverAt(s, T);
     site.turn = std::fabs(s.obsRhoCos) * (std::fabs(site.h) / 86400 * 1.0027379093508 * 2 * kPi);
     site.baryVel = {s.baryVelX, s.baryVelY, s.baryVelZ};

@@ -139,12 +139,12 @@ void CheckOpposition(RunState& s, int i, double p, double k) {
     } else {
         return;
     }
-    WriteEvent(s, i, s.elapsedDays - overshoot / change * s.stepSeconds / 86400, "Opp", "");
+    WriteEvent(s, i, s.elapsedDays - overshoot / change * s.loop.stepSeconds / 86400, "Opp", "");
 }
 
 void CheckConjunction(RunState& s, int i, double p, double k) {
     if (!((p >= 180 && k > 90 && k < 180) || (p <= 180 && k > 180 && k < 270))) return;
-    const double eventDay = s.elapsedDays - (180 - k) / (p - k) * s.stepSeconds / 86400;
+    const double eventDay = s.elapsedDays - (180 - k) / (p - k) * s.loop.stepSeconds / 86400;
     const double r = s.bodyDist(i, kSun);
     const double sunEarth = s.bodyDist(kEarth, kSun);
     const double delta = s.bodyDist(i, kEarth);
@@ -168,7 +168,7 @@ void CheckElongation(RunState& s, StepLongitudes& longitudes, int i) {
         return;
     }
     if (t.prevElongation[i] == t.maxElongation[i]) {
-        const double h = s.stepSeconds / 86400;
+        const double h = s.loop.stepSeconds / 86400;
         const double minute = (h < 0 ? -1.0 : 1.0) / 1440;
         double bestDay = s.elapsedDays - h;
         for (double f = -2 * h; minute > 0 ? f <= 0 : f >= 0; f = f + minute) {

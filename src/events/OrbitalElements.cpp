@@ -52,18 +52,18 @@ double BoundaryDay(const RunState& s, double year, double periodYears) {
 // that holds the decimal year (the floored boundary), or into the period
 // after it.
 double BatchStartDay(const RunState& s, double year, double interval, bool periodLater) {
-    return BoundaryDay(s, year, s.ellipsper) + Sgn(s.stepSeconds) * interval / 2 +
+    return BoundaryDay(s, year, s.ellipsper) + Sgn(s.loop.stepSeconds) * interval / 2 +
            (periodLater ? s.ellipsper * kDaysPerYear : 0);
 }
 
 // The next write time after a line or a passed write time: the end of the
 // ellipsskriv period that holds the given decimal year.
 double NextWriteDay(const RunState& s, double year) {
-    return BoundaryDay(s, year, s.ellipsskriv) + Sgn(s.stepSeconds) * s.ellipsskriv * kDaysPerYear;
+    return BoundaryDay(s, year, s.ellipsskriv) + Sgn(s.loop.stepSeconds) * s.ellipsskriv * kDaysPerYear;
 }
 
 void WriteElementLine(RunState& s, int b) {
-    const double sgn = Sgn(s.stepSeconds);
+    const double sgn = Sgn(s.loop.stepSeconds);
     const ElementValues mean = AverageElementRing(s, b);
     if (!s.elements.elemHeaderDone) {
         AppendLine(s, kElementFile, kHeader);
@@ -161,7 +161,7 @@ ElementValues AverageElementRing(const RunState& s, int b) {
 
 void UpdateOrbitalElements(RunState& s) {
     const double T = s.elapsedDays;
-    const double sgn = Sgn(s.stepSeconds);
+    const double sgn = Sgn(s.loop.stepSeconds);
     for (int b = 2; b <= s.antp; ++b) {
         double& samplesTaken = s.elemSchedule(b, 1);
         const double interval = s.elemSchedule(b, 2);
@@ -201,7 +201,7 @@ void SeedElementSchedule(RunState& s) {
     const double year = DecimalYear(s, T);
     // A run from day 0 starts in mid-period: its first batch waits for the
     // next period when it runs forward.
-    const bool periodLater = T == 0 && s.stepSeconds > 0;
+    const bool periodLater = T == 0 && s.loop.stepSeconds > 0;
     const double firstWrite = NextWriteDay(s, year);
     for (int b = 1; b <= s.antp; ++b) {
         s.elemSchedule(b, 3) = BatchStartDay(s, year, s.elemSchedule(b, 2), periodLater);

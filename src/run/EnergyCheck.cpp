@@ -26,10 +26,10 @@ void WriteEnergyCheck(RunState& s) {
     SampleOutputTrackers& t = s.outputs;
     if (t.energy0 == 0) {
         t.energy0 = TotalEnergy(s);
-        t.nextEnergyDay = s.elapsedDays + kEnergyIntervalDays * Sgn(s.stepSeconds);
+        t.nextEnergyDay = s.elapsedDays + kEnergyIntervalDays * Sgn(s.loop.stepSeconds);
     }
     if (Due(s, t.nextEnergyDay)) {
-        t.nextEnergyDay = t.nextEnergyDay + kEnergyIntervalDays * Sgn(s.stepSeconds);
+        t.nextEnergyDay = t.nextEnergyDay + kEnergyIntervalDays * Sgn(s.loop.stepSeconds);
         const double q = (TotalEnergy(s) - t.energy0) / t.energy0;
         const std::string text = FormatPattern(q, "0.######E-0#");
         s.desk->SetField(FieldName("txtE"), text);

@@ -72,11 +72,11 @@ void TrackSiderealMonth(RunState& s) {
     if (s.antp < kMoon) return;
     const double d = s.posY[kMoon] - s.posY[kEarth];
     const double d0 = s.loop.prevPosY[kMoon] - s.loop.prevPosY[kEarth];
-    const bool crossed = s.stepSeconds > 0 ? (d0 > 0 && d < 0) : (d0 < 0 && d > 0);
+    const bool crossed = s.loop.stepSeconds > 0 ? (d0 > 0 && d < 0) : (d0 < 0 && d > 0);
     if (!crossed) return;
 
     LunarMonthTrackers& m = s.months;
-    const double t = s.elapsedDays - d / (d - d0) * s.stepSeconds / 86400;
+    const double t = s.elapsedDays - d / (d - d0) * s.loop.stepSeconds / 86400;
     if (m.sidFirst == 0) {
         m.sidFirst = t;
         m.sidPrev = t;
@@ -95,16 +95,16 @@ void TrackMoonPhases(RunState& s) {
     if (s.antp < kMoon) return;
     const double p = OppositionAngle(s, kMoon);  // 0 at full moon, 180 at new moon
     const double r = s.opp.lonDiff[kMoon];       // the previous step's value
-    const bool forward = s.stepSeconds > 0;
+    const bool forward = s.loop.stepSeconds > 0;
 
     if (forward ? p > r : p < r) {
         const double f = forward ? (360 - p) / (r + 360 - p) : p / (p + 360 - r);
-        RegisterFullMoon(s, s.elapsedDays - s.stepSeconds * f / 86400);
+        RegisterFullMoon(s, s.elapsedDays - s.loop.stepSeconds * f / 86400);
     }
     if (forward ? (r >= 180 && p <= 180) : (r <= 180 && p >= 180)) {
         // r = p can only be 180 on both sides: the new moon falls on the step.
         const double f = r == p ? 0 : (180 - p) / (r - p);
-        RegisterNewMoon(s, s.elapsedDays - s.stepSeconds * f / 86400);
+        RegisterNewMoon(s, s.elapsedDays - s.loop.stepSeconds * f / 86400);
     }
     s.opp.lonDiff[kMoon] = p;
 }

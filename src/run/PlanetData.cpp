@@ -22,7 +22,7 @@ void RecordCrossing(RunState& s, int i) {
     SampleOutputTrackers& t = s.outputs;
     const double y = s.posY[i];
     const double y0 = s.loop.prevPosY[i];
-    const double crossing = s.elapsedDays - y / (y - y0) * s.stepSeconds / 86400;
+    const double crossing = s.elapsedDays - y / (y - y0) * s.loop.stepSeconds / 86400;
     if (t.crossFirst[i] == 0) {
         t.crossFirst[i] = crossing;
         t.crossPrev[i] = crossing;
@@ -51,7 +51,7 @@ void SeedPlanetDataTrackers(RunState& s) {
 }
 
 void TrackRevolutions(RunState& s) {
-    const bool forward = s.stepSeconds > 0;
+    const bool forward = s.loop.stepSeconds > 0;
     for (int i = kEarth; i <= s.antp; ++i) {
         if (i == kMoon) continue;
         const double y = s.posY[i];

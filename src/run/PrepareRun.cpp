@@ -154,8 +154,9 @@ bool PrepareRun(RunState& s) {
     return true;
 }
 
-void PrepareIntegrator(RunState& s) {
-    const double h = s.stepSeconds;
+void PrepareIntegrator(RunState& s, double stepSeconds, std::string_view metod) {
+    const double h = stepSeconds;
+    s.loop.stepSeconds = h;
     s.stepPow2 = h * h;
     s.stepPow3 = s.stepPow2 * h;
     s.nextRefreshDay = s.elapsedDays + 10 * Sgn(h);
@@ -164,7 +165,7 @@ void PrepareIntegrator(RunState& s) {
     for (int i = 1; i <= s.antp; ++i) s.massFraction[i] = s.bodyGM[i] / s.sumGM;
     ComputeBarycentre(s);
     ComputeForces(s, 0);
-    SetUpMethod(s);
+    SetUpMethod(s, metod);
     SeedPlanetDataTrackers(s);
     // The schedule serves only the element output, whose settings are
     // checked only when it is on.

@@ -2,6 +2,8 @@
 // first step of the main loop.
 #pragma once
 
+#include <string_view>
+
 #include "state/RunState.h"
 
 // Prepares what does not depend on the direction of the run: elapsedDays 0
@@ -20,17 +22,20 @@
 // was read.
 [[nodiscard]] bool PrepareRun(RunState& s);
 
-// Prepares one call of the main loop that starts a run, after the direction
-// of integration is fixed: step powers, the 10-day refresh and display
+// Prepares one call of the main loop that starts an integration with steps
+// of stepSeconds (signed: the direction of integration) by the method of
+// code metod, after the direction of the run is fixed: the loop's step
+// (loop.stepSeconds) and its powers, the 10-day refresh and display
 // schedules, sumGM and the mass fractions, the barycentre and the first
 // forces, the method set-up, the seeds of every tracker that compares one
 // step with the next and, in a long-term run with orbital elements, the
 // element schedule. sumGM is summed afresh each time, so a second call (the
-// "Synka UT-ET" pre-run) gives the same mass fractions. A run that resumes
-// the snapshot's continuation block (continuation.resume) then takes up
-// what the block carries in place of the barycentre, forces, frames,
-// refresh schedule, lunar node samples and method start just prepared.
-void PrepareIntegrator(RunState& s);
+// "Synka UT-ET" pre-run, with its own step and method) gives the same mass
+// fractions. A run that resumes the snapshot's continuation block
+// (continuation.resume) then takes up what the block carries in place of
+// the barycentre, forces, frames, refresh schedule, lunar node samples and
+// method start just prepared.
+void PrepareIntegrator(RunState& s, double stepSeconds, std::string_view metod);
 
 // Part of PrepareRun: the program's own calibration of the initial
 // velocities against the long-term behaviour of the full force model. Each

@@ -134,7 +134,7 @@ bool RunFindersAndWriters(RunState& s, bool lastStep) {
     if (s.bermåndata) TrackMoonPhases(s);
     const bool figuresShown = (s.berplanetdata && Due(s, s.nextDisplayDay) && PastOutputStart(s)) || lastStep;
     if (figuresShown) UpdateWindowFigures(s);
-    if (Due(s, s.nextDisplayDay)) s.nextDisplayDay = s.elapsedDays + 5 * Sgn(s.stepSeconds);
+    if (Due(s, s.nextDisplayDay)) s.nextDisplayDay = s.elapsedDays + 5 * Sgn(s.loop.stepSeconds);
     if (s.skrivkoord && SampleDue(s) && PastOutputStart(s)) {
         WriteCoordinateSample(s);
         AdvanceSampleSchedule(s);
@@ -145,7 +145,7 @@ bool RunFindersAndWriters(RunState& s, bool lastStep) {
 // The steps a stepper call has made: one, or more where a start-up's first
 // call makes several and advances the clock by those beyond the first.
 std::int64_t StepsOfTheCall(const RunState& s, double stepStart) {
-    return 1 + RoundToInteger((s.elapsedDays - stepStart) * 86400 / s.stepSeconds);
+    return 1 + RoundToInteger((s.elapsedDays - stepStart) * 86400 / s.loop.stepSeconds);
 }
 
 // The steps a start-up's first call made before the one it ends at: each
@@ -158,7 +158,7 @@ void RunStartUpSteps(RunState& s, double stepStart, std::int64_t made) {
         LoadStartUpPoint(s, k);
         ReCentreCopy(s);
         ComputeDistances(s);
-        s.elapsedDays = SnappedToWholeDay(s, stepStart + k * s.stepSeconds / 86400);
+        s.elapsedDays = SnappedToWholeDay(s, stepStart + k * s.loop.stepSeconds / 86400);
         ++s.sampleSchedule.stepsMade;
         ComputeBarycentre(s);
         RunFindersAndWriters(s, false);
@@ -175,14 +175,15 @@ void ShowRunTime(RunState& s, std::chrono::steady_clock::time_point start) {
 }
 
 double SnappedToWholeDay(const RunState& s, double day) {
-    if (std::fabs(s.stepSeconds / 86400) <= 2e-6) return day;
+    if (std::fabs(s.loop.stepSeconds / 86400) <= 2e-6) return day;
     const double whole = static_cast<double>(RoundToInteger(day));
     return std::fabs(day - whole) <= 1e-6 ? whole : day;
 }
 
-void AdvanceClock(RunState& s) { s.elapsedDays = SnappedToWholeDay(s, s.elapsedDays + s.stepSeconds / 86400); }
+void AdvanceClock(RunState& s) { s.elapsedDays = SnappedToWholeDay(s, s.elapsedDays + s.loop.stepSeconds / 86400); }
 
-void RunIntegration(RunState& s) {
+void RunIntegration(RunState& s, std::int64_t steps) {
+    s.loop.runSteps = steps;
     s.desk->SetBusy(true);
     const auto wallStart = std::chrono::steady_clock::now();
     s.stopAfterStep = false;
@@ -190,14 +191,13 @@ void RunIntegration(RunState& s) {
     s.loop.runFailed = false;
     s.loop.runInProgress = true;
 
-    const std::int64_t steps = s.stepCount;
     const StepMethod* method = MethodOfRun(s);
     for (std::int64_t j = 1; j <= steps; ++j) {
         s.desk->ProcessEvents();
         KeepPrevPosY(s);
         if (Due(s, s.nextRefreshDay)) {
             RefreshFrames(s);
-            s.nextRefreshDay = s.nextRefreshDay + 10 * Sgn(s.stepSeconds);
+            s.nextRefreshDay = s.nextRefreshDay + 10 * Sgn(s.loop.stepSeconds);
         }
         const double stepStart = s.elapsedDays;
         StepWith(s, method);

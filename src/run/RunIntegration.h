@@ -2,6 +2,7 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 
 #include "state/RunState.h"
 
@@ -9,7 +10,8 @@
 // steps one by one.
 inline constexpr double kMaxSteps = 9007199254740992.0;
 
-// Makes stepCount steps of stepSeconds (the count is read once). After each
+// Makes `steps` steps of loop.stepSeconds with the method set up for the
+// integration (PrepareIntegrator; steps.runMethod). After each
 // step the state is re-centred on the Sun, elapsedDays advances (snapped to
 // a whole day when within 1e-6 days of one) and the enabled trackers and
 // writers run in their fixed order; the 10-day frame refresh, the window
@@ -28,17 +30,18 @@ inline constexpr double kMaxSteps = 9007199254740992.0;
 // shows its figures. A state of a body that is no longer finite ends the run
 // at once, keeping the last finite figures (a message gives the model date;
 // loop.runFailed is set).
-void RunIntegration(RunState& s);
+void RunIntegration(RunState& s, std::int64_t steps);
 
-// The main loop's clock: elapsedDays advanced by stepSeconds/86400 and, when
-// that lands within 1e-6 days of a whole day, snapped to it (halves to
-// even), so that accumulated rounding does not drift the schedules. Steps
-// of 0.1728 s or less (|stepSeconds|/86400 <= 2e-6) are never snapped:
+// The main loop's clock: elapsedDays advanced by loop.stepSeconds/86400
+// and, when that lands within 1e-6 days of a whole day, snapped to it
+// (halves to even), so that accumulated rounding does not drift the
+// schedules. Steps
+// of 0.1728 s or less (|loop.stepSeconds|/86400 <= 2e-6) are never snapped:
 // their whole advance would be undone.
 void AdvanceClock(RunState& s);
 
 // A model time (days) snapped as the clock snaps it after a step of
-// stepSeconds.
+// loop.stepSeconds.
 double SnappedToWholeDay(const RunState& s, double day);
 
 // "Körtid" (txtTimer): the wall-clock seconds since start, in single

@@ -14,9 +14,9 @@ constexpr double kTimeResolution = 1e-3;
 double DueStep(const RunState& s, double k) {
     const SampleSchedule& q = s.sampleSchedule;
     const double seconds = (s.outputStartDay - q.originDay) * 86400 + k * (s.outputInterval * 86400);
-    const double steps = seconds / s.stepSeconds;
+    const double steps = seconds / s.loop.stepSeconds;
     const double nearest = std::nearbyint(steps);
-    if (std::fabs(steps - nearest) * std::fabs(s.stepSeconds) <= kTimeResolution) return nearest;
+    if (std::fabs(steps - nearest) * std::fabs(s.loop.stepSeconds) <= kTimeResolution) return nearest;
     return std::ceil(steps);
 }
 
@@ -40,8 +40,8 @@ void AdvanceSampleSchedule(RunState& s) {
     double k = static_cast<double>(q.nextSample) + 1;
     if (DueStep(s, k) <= made) {
         // Several sample times in one step: go straight to the first beyond it.
-        const double interval = s.outputInterval * 86400 / s.stepSeconds;  // steps, positive
-        const double offset = (s.outputStartDay - q.originDay) * 86400 / s.stepSeconds;
+        const double interval = s.outputInterval * 86400 / s.loop.stepSeconds;  // steps, positive
+        const double offset = (s.outputStartDay - q.originDay) * 86400 / s.loop.stepSeconds;
         k = std::max(k, std::floor((made - offset) / interval));
         while (DueStep(s, k) <= made) k = k + 1;
     }

@@ -15,7 +15,8 @@
 #include "state/RunState.h"
 
 // Starts the schedule at the current model time (elapsedDays) from
-// outputStartDay and outputInterval (signed as the run, as stepSeconds).
+// outputStartDay and outputInterval (signed as the run) in steps of the
+// integration in progress (loop.stepSeconds, as PrepareIntegrator set it).
 void StartSampleSchedule(RunState& s);
 
 // The step just made (stepsMade) is that of the next sample.

@@ -54,8 +54,8 @@ struct ForceTables {
     // Seconds from the start of the current step to the positions being
     // evaluated: 0 except inside a composition step, whose stages advance
     // it, and during the evaluation of a state predicted one step ahead
-    // (stepSeconds). Written by the steppers, read by the figure forces (the
-    // Moon's spin angle follows it). Default 0.
+    // (loop.stepSeconds). Written by the steppers, read by the figure forces
+    // (the Moon's spin angle follows it). Default 0.
     double subStepOffset = 0;
 
     // ZonHarm's results for one figure term, elements 1..3 (x, y, z; element

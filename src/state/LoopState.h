@@ -1,15 +1,31 @@
 // LoopState: what the main loop remembers from one step to the next.
 //
 // Owned by the main loop (run/RunIntegration.h) and the run initialisation
-// (run/PrepareRun.h, PrepareIntegrator); read by the trackers that compare
-// the state after a step with the state before it (revolutions, the
-// sidereal month, the lunar node samples). trialRun is set by the runs that
+// (run/PrepareRun.h, PrepareIntegrator); read by the steppers and every
+// finder and writer inside the loop (stepSeconds), by the trackers that
+// compare the state after a step with the state before it (revolutions,
+// the sidereal month, the lunar node samples) and by the progress line
+// (runSteps). trialRun is set by the runs that
 // are trials (ui/Optimera.h, ui/StartCommand.h) and read by SkrivPlanetPos.
 #pragma once
+
+#include <cstdint>
 
 #include "state/BodyTable.h"
 
 struct LoopState {
+    // The step of the integration in progress, s, signed: its sign is the
+    // direction of integration. The step PrepareIntegrator was given (the
+    // run's stepSeconds, or the "Synka UT-ET" pre-run's 63.862 s forward),
+    // kept until it is given another; stepPow2 and stepPow3 are its
+    // powers. Every stepper, clock, schedule and finder of the main loop
+    // reads this one. Default 0.
+    double stepSeconds = 0;
+
+    // The steps of the main loop's call in progress (RunIntegration's
+    // count). Default 0.
+    std::int64_t runSteps = 0;
+
     // posY(i) of bodies 2..antp before the current step (heliocentric), km.
     // Written by RunIntegration at the start of every step; read by the
     // revolution and sidereal-month trackers. Default 0.

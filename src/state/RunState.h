@@ -94,7 +94,7 @@ struct RunState {
     // (RequireBarycentre, astro/Barycentre.h); ComputeBarycentre clears it.
     bool baryDeferred = false;
     PairTable relPair{};                      // 1 where the pair enters the relativistic sum
-    double stepPow2 = 0, stepPow3 = 0;        // stepSeconds^2, stepSeconds^3
+    double stepPow2 = 0, stepPow3 = 0;        // loop.stepSeconds^2, loop.stepSeconds^3
     ForceTables force;                        // pair tables, relative velocities, subStepOffset (force model)
 
     // ---- Steppers ------------------------------------------------------------
@@ -107,8 +107,10 @@ struct RunState {
     double starttid = 0;        // start epoch as a date value (days from 1899-12-30 00:00)
     double epochJD = 0;         // the start epoch as a Julian Date
     double elapsedDays = 0;     // model time: days since the start epoch (dynamical time)
-    double stepSeconds = 0;     // settings key t; its sign is the direction of integration
-    std::int64_t stepCount = 0; // steps the main loop makes when next started
+    // Settings key t; its sign is the direction of the run (the start
+    // command's). The integration in progress steps with loop.stepSeconds.
+    double stepSeconds = 0;
+    std::int64_t stepCount = 0; // steps of the run: the start command's count, or "Nästa"'s
     double outputStartDay = 0;  // model time from which outputs are written
     double outputInterval = 0;  // days between coordinate samples, signed as the run
     double deltaTSeconds = 0;   // dynamical time minus UT, seconds, as last computed
@@ -200,7 +202,8 @@ struct RunState {
     // Set by the first failed append of a run: its message shows once and
     // no file is appended to until the next run starts.
     bool appendFailed = false;
-    // prevPosY, prevMoonGeoX..Z and the run-in-progress flag of the main loop.
+    // The step of the integration in progress, prevPosY, prevMoonGeoX..Z and
+    // the run-in-progress flag of the main loop.
     LoopState loop;
     // Osculating elements of the body last asked for (ComputeOsculatingElements).
     OsculatingElementsState osc;

@@ -24,9 +24,10 @@ struct RunState;
 
 struct StepperState {
     // Composition coefficients of the current method, entries 1..8 (entry 0
-    // unused), dimensionless fractions of stepSeconds. Loaded once per run
-    // by SetUpMethod with the YO4, YO6 or YO8 set; entries not in the set
-    // keep what an earlier run left. Default 0 (every stage of length 0).
+    // unused), dimensionless fractions of the step (loop.stepSeconds).
+    // Loaded once per run by SetUpMethod with the YO4, YO6 or YO8 set;
+    // entries not in the set keep what an earlier run left. Default 0
+    // (every stage of length 0).
     std::array<double, 9> compCoef{};
 
     // True while the force evaluations of the running step see velocities

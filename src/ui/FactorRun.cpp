@@ -19,7 +19,7 @@ FactorScores ScoreFactor(RunState& s, double f, std::int64_t intervalSteps,
     const int firstCallExtra = FindStepMethod(s.metod)->firstCallSteps - 1;
     for (std::size_t k = 1; k <= s.opt.reference.size(); ++k) {
         s.stepCount = k == 1 ? intervalSteps - firstCallExtra : intervalSteps;
-        RunIntegration(s);
+        RunIntegration(s, s.stepCount);
         if (s.loop.runFailed || s.desk->StopRequested()) return scores;
         if (s.elapsedDays != 0) {
             const auto& [x, y, z] = s.opt.reference[k - 1];

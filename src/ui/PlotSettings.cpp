@@ -9,6 +9,7 @@ std::vector<PlotBodyName> PlotBodyNames(const RunState& s) {
 }
 
 std::string PlotRunText(const RunState& s) {
-    const std::string& code = s.steps.runMethod.empty() ? s.metod : s.steps.runMethod;
-    return code.empty() ? std::string() : code + ", t = " + NumText(s.stepSeconds) + " s";
+    // The integration made, or else the one the settings ask for.
+    if (!s.steps.runMethod.empty()) return s.steps.runMethod + ", t = " + NumText(s.loop.stepSeconds) + " s";
+    return s.metod.empty() ? std::string() : s.metod + ", t = " + NumText(s.stepSeconds) + " s";
 }

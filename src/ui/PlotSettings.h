@@ -10,7 +10,7 @@
 // The names of bodies 1..antp, by which a plot takes its bodies.
 std::vector<PlotBodyName> PlotBodyNames(const RunState& s);
 
-// The method and step for a plot's title, "GJ8, t = 3600 s": the code the
-// run was set up under (a Gauss-Jackson run's start-up switch of code
-// aside), or metod before a run.
+// The method and step for a plot's title, "GJ8, t = 3600 s": the code and
+// step the integration was set up with (a Gauss-Jackson run's start-up
+// switch of code aside), or metod and stepSeconds before a run.
 std::string PlotRunText(const RunState& s);

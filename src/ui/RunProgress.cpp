@@ -27,7 +27,7 @@ void RunProgress::RunStarted(Clock::time_point now) {
     if (Scanning()) return;
     scan_.clear();
     runStart_ = now;
-    runSteps_ = state_.stepCount;
+    runSteps_ = state_.loop.runSteps;
     stepsDone_ = 0;
 }
 

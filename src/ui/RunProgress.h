@@ -14,7 +14,7 @@ public:
 
     explicit RunProgress(const RunState& state) : state_(state) {}
 
-    // A run begins (the desk's busy pointer goes on): its stepCount steps
+    // A run begins (the desk's busy pointer goes on): its loop.runSteps steps
     // are counted from now. During a scan the scan's count goes on.
     void RunStarted(Clock::time_point now);
     // One step made (the desk is given its events once per step).

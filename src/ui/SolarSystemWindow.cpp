@@ -16,7 +16,7 @@ void cmdStega_Click(RunState& s) {
     if (s.loop.runInProgress) return;
     // The interval must end on a date the date text writes, in steps that
     // can be counted.
-    const double steps = std::fabs(s.outputInterval * 86400 / s.stepSeconds);
+    const double steps = std::fabs(s.outputInterval * 86400 / s.loop.stepSeconds);
     if (!DateTextYears().Holds(s.epochJD + s.elapsedDays + s.outputInterval) || !(steps <= kMaxSteps)) {
         s.desk->ShowMessage("Nästa",
                             "Nästa intervall slutar utanför " + std::string(kDateTextRangeText) +
@@ -25,7 +25,7 @@ void cmdStega_Click(RunState& s) {
         return;
     }
     s.stepCount = RoundToInteger(steps);
-    RunIntegration(s);
+    RunIntegration(s, s.stepCount);
 }
 
 bool txtPlanet_Change(RunState& s, std::string_view text) {

@@ -7,9 +7,10 @@
 
 #include "state/RunState.h"
 
-// "Nästa": stepCount = |outputInterval * 86400 / stepSeconds| rounded to an
-// integer (halves to even), then RunIntegration continues the run from the
-// current state. Ignored while a run is in progress.
+// "Nästa": stepCount = |outputInterval * 86400 / loop.stepSeconds| rounded
+// to an integer (halves to even), then RunIntegration continues the
+// integration from the current state with its step and method. Ignored
+// while a run is in progress.
 void cmdStega_Click(RunState& s);
 
 // The body-number field has been entered: when the text is the number of

@@ -248,31 +248,31 @@ void ReportEarlierOutputs(RunState& s) {
                                       "aldrig.");
 }
 
-// The "Synka UT-ET" pre-run: one step of 63.862 s with "YO6" moves the loaded state from the
-// epoch by that much, so that Universal Time texts (which then use
-// ΔT - 63.862 s) fall on the dynamical times of the run. It is a trial, no
-// link of a chain: it writes no snapshot, which the next start would
-// otherwise take for a state at day 0 and shift again.
+// The "Synka UT-ET" pre-run: an integration of its own, one "YO6" step of
+// 63.862 s forward whatever the run's method, step and direction, moves the
+// loaded state from the epoch by that much, so that Universal Time texts
+// (which then use ΔT - 63.862 s) fall on the dynamical times of the run.
+// The run's stepSeconds, metod and stepCount are not its: the run's own
+// PrepareIntegrator sets the integration up again afterwards. It is a
+// trial, no link of a chain: it writes no snapshot, which the next start
+// would otherwise take for a state at day 0 and shift again.
 void SynchroniseUtEt(RunState& s) {
-    const double stepSeconds = s.stepSeconds;
-    const std::string metod = s.metod;
-    const std::int64_t stepCount = s.stepCount;
-    // Its step is none of the run's: it writes no coordinate sample, and the
-    // run's schedule counts from the shifted state.
+    // Its step is none of the run's: it writes no coordinate sample (the
+    // run's schedule starts after it, from the shifted state).
     const bool skrivkoord = std::exchange(s.skrivkoord, false);
-    s.stepSeconds = kSyncSeconds;
     s.elapsedDays = -kSyncSeconds / 86400;
-    s.metod = "YO6";
-    s.stepCount = 1;
-    PrepareIntegrator(s);
+    PrepareIntegrator(s, kSyncSeconds, "YO6");
     s.loop.trialRun = true;
-    RunIntegration(s);
+    RunIntegration(s, 1);
     s.loop.trialRun = false;
-    s.stepSeconds = stepSeconds;
-    s.metod = metod;
-    s.stepCount = stepCount;
     s.elapsedDays = 0;
     s.skrivkoord = skrivkoord;
+}
+
+// The run's own integration, in its step and by its method (stepSeconds,
+// metod), and the schedule of its coordinate samples in those steps.
+void PrepareTheRun(RunState& s) {
+    PrepareIntegrator(s, s.stepSeconds, s.metod);
     StartSampleSchedule(s);
 }
 
@@ -402,7 +402,6 @@ StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<vo
     if (s.skrivbanelem && s.elapsedDays != 0) s.elements.elemHeaderDone = true;
     for (int i = 0; i <= std::min(s.antp, kLastBodyBox); ++i) s.bodySelect(i, 1) = d.chkPlanet[static_cast<std::size_t>(i)];
     for (int i = kFirstElementBox; i <= std::min(s.antp, kLastBodyBox); ++i) s.bodySelect(i, 2) = d.chkPlanetB[static_cast<std::size_t>(i)];
-    StartSampleSchedule(s);
     if (s.skrivkoord) ReportIntervalBelowStep(s, d);
     // The letter of the chosen type goes in front of what posType holds.
     s.posType = std::string(1, d.typ) + s.posType;
@@ -411,7 +410,7 @@ StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<vo
     ReportEarlierOutputs(s);
     if (showSolarSystemWindow) showSolarSystemWindow();
     if (s.optimiseRun) {
-        PrepareIntegrator(s);
+        PrepareTheRun(s);
         Optimera(s);
         return StartResult::Ran;
     }
@@ -420,8 +419,8 @@ StartResult cmdStart_Click(RunState& s, DialogChoices& d, const std::function<vo
         SynchroniseUtEt(s);
         if (s.loop.runFailed || s.desk->StopRequested()) return StartResult::Ran;
     }
-    PrepareIntegrator(s);
-    RunIntegration(s);
+    PrepareTheRun(s);
+    RunIntegration(s, s.stepCount);
     ReportEndNotReached(s, endJD, d.txtSlut);
     return StartResult::Ran;
 }

@@ -28,7 +28,7 @@ void MoonAtNode(RunState& s, double nodeDeg, double z) {
 RunState MoonState(double stepSeconds) {
     RunState s;
     s.antp = 3;
-    s.stepSeconds = stepSeconds;
+    s.loop.stepSeconds = stepSeconds;
     s.bodyGM[1] = 1.32712440018e11, s.bodyGM[2] = 398600.4415, s.bodyGM[3] = 4902.8;
     return s;
 }

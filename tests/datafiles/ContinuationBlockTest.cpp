@@ -37,7 +37,7 @@ std::unique_ptr<RunState> MidChain(const TempDir& dir, RecordingDesk& desk, std:
     r.datapath = dir.prefix();
     r.antp = 14;
     r.elapsedDays = 9131.458333333334;
-    r.stepSeconds = -3600;
+    r.stepSeconds = r.loop.stepSeconds = -3600;
     r.kompsumma = kompsumma;
     r.relkorr = true;
     const bool gaussJackson = method == "GJ8";
@@ -117,7 +117,7 @@ TEST(ContinuationBlock, WriteReadAndResumeRestoreEveryCarriedFieldBitForBit) {
         EXPECT_EQ(r->gj.startupCount, written->gj.startupCount) << what;
         // Written again, the resumed program's snapshot is the same text.
         r->steps.runMethod = written->steps.runMethod;
-        r->stepSeconds = written->stepSeconds;
+        r->loop.stepSeconds = written->loop.stepSeconds;
         r->relkorr = written->relkorr;
         SkrivPlanetPos(*r);
         EXPECT_EQ(File(dir), file) << what;

@@ -100,7 +100,7 @@ TEST(CompositionSteppers, ABackwardRunUndoesAForwardOne) {
         const RunState start = s;
         for (int k = 0; k < 20; ++k) StepByMethod(s);
         EXPECT_GT(std::abs(s.posY[2] - start.posY[2]), 1e7) << code;
-        s.stepSeconds = -s.stepSeconds;
+        s.loop.stepSeconds = -s.loop.stepSeconds;
         for (int k = 0; k < 20; ++k) StepByMethod(s);
         for (int i = 1; i <= 2; ++i) {
             EXPECT_NEAR(s.posX[i], start.posX[i], 1e-5) << code << " body " << i;

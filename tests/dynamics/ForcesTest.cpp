@@ -142,7 +142,7 @@ TEST(EnergySums, KineticEnergyIsTakenAboutTheBarycentre) {
 TEST(EnergySums, TotalIsConservedByNewtonianMotion) {
     RunState s = FourBodies();
     s.metod = "YO6";
-    s.stepSeconds = 3600;
+    s.loop.stepSeconds = 3600;
     LoadCoefYO6(s);
     for (int i = 1; i <= s.antp; ++i) s.sumGM += s.bodyGM[i];
     for (int i = 1; i <= s.antp; ++i) s.massFraction[i] = s.bodyGM[i] / s.sumGM;

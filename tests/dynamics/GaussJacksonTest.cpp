@@ -30,7 +30,7 @@ TEST(GaussJackson, StartUpLeavesTheRunThreeStepsOnBeforeTheLoopsOwn) {
 // direction opposite to the run, four in its direction, then five passes over
 // the eight points around the centre, each seen at elapsedDays = t0 + j h.
 // Every one sees the velocities as half-kicked, under the method's own code
-// and the run's own step: the backward steps are steps of -h, stepSeconds
+// and the run's own step: the backward steps are steps of -h, loop.stepSeconds
 // is never turned round.
 TEST(GaussJackson, StartUpBuildsTheWindowAgainstTheRunFirst) {
     for (const double h : {0.25, -0.25}) {
@@ -86,7 +86,7 @@ TEST(GaussJackson, IntegratesBackwardsExactlyForDegreeEight) {
 TEST(GaussJackson, TablesHaveTheirSymmetriesAndRowSums) {
     RunState s;
     s.metod = "GJ8";
-    SetUpMethod(s);
+    SetUpMethod(s, s.metod);
     const auto& a = s.gj.gjCoefA;
     const auto& b = s.gj.gjCoefB;
     for (int r = 0; r <= 8; ++r) {

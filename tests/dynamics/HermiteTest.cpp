@@ -102,7 +102,7 @@ TEST(Hermite, ALoneBodyAtRestStaysAtRest) {
     RunState s;
     s.antp = 1;
     s.bodyGM[1] = 1.32712440018e11;
-    s.stepSeconds = 3600;
+    s.loop.stepSeconds = 3600;
     s.stepPow2 = 3600.0 * 3600;
     s.stepPow3 = s.stepPow2 * 3600;
     StepHE4(s);

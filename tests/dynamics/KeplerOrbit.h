@@ -51,7 +51,7 @@ inline RunState AtPericentre(const std::string& method, double stepSeconds) {
     s.posX[2] = rp;
     s.velY[2] = vp * std::cos(kTilt);
     s.velZ[2] = vp * std::sin(kTilt);
-    s.stepSeconds = stepSeconds;
+    s.loop.stepSeconds = stepSeconds;
     s.stepPow2 = stepSeconds * stepSeconds;
     s.stepPow3 = s.stepPow2 * stepSeconds;
     s.sumGM = kGM1 + kGM2;
@@ -59,7 +59,7 @@ inline RunState AtPericentre(const std::string& method, double stepSeconds) {
     s.massFraction[2] = kGM2 / s.sumGM;
     ComputeForces(s, 0);
     ComputeBarycentre(s);
-    SetUpMethod(s);
+    SetUpMethod(s, s.metod);
     return s;
 }
 

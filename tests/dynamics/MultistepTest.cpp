@@ -49,7 +49,7 @@ TEST(Multistep, StartUpRunsTheCompositionStepsAsWritten) {
 }
 
 // Each start-up call of "MS8C" is two half steps reaching one full step,
-// which stepSeconds, the run's step, never shows.
+// which loop.stepSeconds, the run's step, never shows.
 TEST(Multistep, Ms8cStartUpTakesTwoHalfSteps) {
     const double h = 0.1;  // not a power of two
     RunState s;

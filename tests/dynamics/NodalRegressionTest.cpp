@@ -34,7 +34,7 @@ TEST(FigureOrbit, J2MakesTheNodeRegressAtTheClassicalRate) {
     s.antp = 2;
     s.metod = "YO6";
     s.figurkorr = true;
-    s.stepSeconds = h;
+    s.loop.stepSeconds = h;
     LoadCoefYO6(s);
     s.prectid = 25772;  // the Earth's entry needs a precession period
     SeedOrientationTable(s);

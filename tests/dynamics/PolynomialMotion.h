@@ -68,7 +68,7 @@ using Log = std::vector<Evaluation>;
 // From now on every evaluation of the installed field is noted in log.
 inline void Record(RunState& s, Log& log) {
     s.steps.forceField = [field = s.steps.forceField, &log](RunState& s, double hSub) {
-        log.push_back({hSub, s.force.subStepOffset, s.stepSeconds, s.posX[1], s.elapsedDays, s.steps.halfKicked,
+        log.push_back({hSub, s.force.subStepOffset, s.loop.stepSeconds, s.posX[1], s.elapsedDays, s.steps.halfKicked,
                        s.metod});
         field(s, hSub);
     };
@@ -82,7 +82,7 @@ inline void Start(RunState& s, const std::string& code, double h, int degree = 0
     s.gj.bodyCount = 2;
     s.metod = code;
     NormaliseMethodCode(s);
-    s.stepSeconds = h;
+    s.loop.stepSeconds = h;
     s.stepPow2 = h * h;
     s.stepPow3 = s.stepPow2 * h;
     InstallField(s, degree);
@@ -90,7 +90,7 @@ inline void Start(RunState& s, const std::string& code, double h, int degree = 0
     s.posX[2] = kX0[0], s.posY[2] = kX0[1], s.posZ[2] = kX0[2];
     s.velX[2] = kV0[0], s.velY[2] = kV0[1], s.velZ[2] = kV0[2];
     s.steps.forceField(s, 0);
-    SetUpMethod(s);
+    SetUpMethod(s, s.metod);
 }
 
 // Largest errors of body 2's position and velocity at time t under the

@@ -26,8 +26,8 @@ RunState TwoBodies(double gm1, double gm2, double a, double e, double h, bool re
     s.antp = 2;
     s.metod = method;
     s.relkorr = relkorr;
-    s.stepSeconds = h;
-    SetUpMethod(s);
+    s.loop.stepSeconds = h;
+    SetUpMethod(s, s.metod);
     s.bodyGM[1] = gm1;
     s.bodyGM[2] = gm2;
     s.sumGM = gm1 + gm2;

@@ -35,7 +35,7 @@ inline RunState SunEarthMoon() {
     RunState s;
     s.antp = 3;
     s.epochJD = kNoonJD;
-    s.stepSeconds = 60;
+    s.loop.stepSeconds = 60;
     s.bodyRadius(1, 1) = 696000;
     s.bodyRadius(2, 1) = 6378.137;
     s.bodyRadius(2, 2) = 6356.752;

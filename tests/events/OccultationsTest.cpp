@@ -61,7 +61,7 @@ void PrepareSearch(RunState& s, const DefaultDataCopy& dir) {
     s.eber = s.berplanetdata = s.bermåndata = s.skrivmåndata = s.skrivkoord = false;
     s.findOccultations = true;
     ASSERT_TRUE(PrepareRun(s));
-    PrepareIntegrator(s);
+    PrepareIntegrator(s, s.stepSeconds, s.metod);
 }
 
 // A Bright Star Catalogue record of a star at (ra, dec), degrees, V 5, with
@@ -133,7 +133,7 @@ TEST(FindOccultations, APlanetCoversAStarAcrossTwoWindows) {
     ReadSettings(probe, dir.settingsFile());
     probe.datapath = dir.prefix();
     ASSERT_TRUE(PrepareRun(probe));
-    PrepareIntegrator(probe);
+    PrepareIntegrator(probe, probe.stepSeconds, probe.metod);
     // Jupiter's place and hourly motion from the epoch's state; the star
     // where its centre is `lead` hours after the first step's moment, an
     // hour after the epoch, so that its edge arrives about then.
@@ -163,7 +163,7 @@ TEST(FindOccultations, APlanetCoversAStarAcrossTwoWindows) {
     s.desk = &desk;
     PrepareSearch(s, dir);
     s.stepCount = 5;
-    RunIntegration(s);
+    RunIntegration(s, s.stepCount);
     ASSERT_TRUE(desk.messages.empty()) << desk.messages[0].text;
 
     const std::vector<Fields> lines = TabFileLines((dir.path() / "Ockultation.txt").string());
@@ -209,7 +209,7 @@ TEST(FindOccultations, ScansTheFirstSecondOfEveryWindow) {
         fs::remove(dir.path() / "Ockultation.txt");
         RunState s;
         PrepareSearch(s, dir);
-        s.stepSeconds = step;
+        s.loop.stepSeconds = step;
         s.ockultminpalt = -90;
         s.ockultmaxsalt = 90;
         const double half = std::fabs(step) / 2;
@@ -282,7 +282,7 @@ TEST(FindOccultations, MovesTheStarsOnAYearlyGridOfModelTimeInEitherDirection) {
     for (const Case c : {Case{0, 3600, 0, 365}, Case{0, -3600, 0, -365}, Case{3700, -3600, 4015, 3650},
                          Case{-3700, 3600, -4015, -3650}, Case{1000, 3600, 730, 1095}}) {
         SCOPED_TRACE(testing::Message() << "from day " << c.start << ", step " << c.step << " s");
-        s.stepSeconds = c.step;
+        s.loop.stepSeconds = c.step;
         s.occ.nextProperMotionDay = std::numeric_limits<double>::quiet_NaN();  // as the run's preparation sets it
         const double dir = c.step > 0 ? 1 : -1;
         const double first = c.start + c.step / 86400;
@@ -306,7 +306,7 @@ TEST(UpdatePlanetEntries, ListsEveryPlanetInTheCellOfItsApparentPlace) {
     std::array<int, kSlots> lastCell{};
     for (int step = 0; step < 60 * 24; ++step) {
         s.stepCount = 1;
-        RunIntegration(s);
+        RunIntegration(s, s.stepCount);
         for (int b = kJupiter; b <= s.antp; ++b) {
             double ra = 0, dec = 0;
             ApparentRaDec(s, b, s.elapsedDays, ra, dec);

@@ -77,7 +77,7 @@ TEST(Oppositions, CrossingsGiveOneLineOfTheirTypeAtTheInterpolatedTime) {
         SCOPED_TRACE(c.what);
         TempDir dir;
         RunState s = PlanetAt(dir, c.now, c.geoDist);
-        s.stepSeconds = c.step;
+        s.loop.stepSeconds = c.step;
         SeedOppositionTracking(s);
         s.opp.lonDiff[kMars] = c.before;
         TrackOppositions(s);
@@ -131,7 +131,7 @@ TEST(Oppositions, GreatestElongationOfACircularOrbitIsArcsinOfTheRadiiRatio) {
         TempDir dir;
         RunState s = PlanetAt(dir, 0, 0.5 * kAU);
         s.antp = kVenus;
-        s.stepSeconds = 86400;
+        s.loop.stepSeconds = 86400;
         s.bodyName(kVenus, 2) = "Ven";
         // Ten days before the tangent point, moving counter-clockwise.
         const double start = c.tangentSign * tangent - 10 * 86400 * omega;

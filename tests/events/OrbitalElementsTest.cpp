@@ -128,7 +128,7 @@ TEST(ComputeInvariablePlane, TheDefaultDataGiveThePublishedPlane) {
     s->datapath = dir.prefix();
     ASSERT_TRUE(PrepareRun(*s));
     s->stepSeconds = 600;
-    PrepareIntegrator(*s);
+    PrepareIntegrator(*s, s->stepSeconds, s->metod);
     ComputeInvariablePlane(*s);
     const auto& n = s->osc.invariablePlane;
     EXPECT_NEAR(std::hypot(n[0], n[1], n[2]), 1, 1e-15);
@@ -161,7 +161,7 @@ TEST(SeedElementSchedule, BatchesAndLinesStartOnTheBoundariesOfTheYearText) {
         s.ellipsper = 1;
         s.ellipsskriv = 10;
         s.elapsedDays = c.day;
-        s.stepSeconds = c.step;
+        s.loop.stepSeconds = c.step;
         for (int b = 1; b <= 3; ++b) s.elemSchedule(b, 2) = 36.525 * b;
         SeedElementSchedule(s);
         const double direction = c.step > 0 ? 1 : -1;

@@ -24,7 +24,7 @@ RunState TwoBodies(RecordingDesk& desk, const TempDir& dir, double stepSeconds) 
     s.desk = &desk;
     s.datapath = dir.prefix();
     s.epochJD = 2451545.0;
-    s.stepSeconds = stepSeconds;
+    s.loop.stepSeconds = stepSeconds;
     s.antp = 2;
     s.bodyGM[1] = kGMSun, s.bodyGM[2] = kGMEarth;
     s.posX[2] = 1.496e8;

@@ -30,9 +30,9 @@ constexpr double kTenYearsOfHours = 3650.0 * 24;
 void RunHours(RunState& s, double sign, double hours) {
     s.stepSeconds = sign * std::fabs(s.stepSeconds);
     s.metod = "GJ8";
-    PrepareIntegrator(s);
+    PrepareIntegrator(s, s.stepSeconds, s.metod);
     s.stepCount = static_cast<std::int64_t>(hours) - (FindStepMethod("GJ8")->firstCallSteps - 1);
-    RunIntegration(s);
+    RunIntegration(s, s.stepCount);
 }
 
 struct Fit {

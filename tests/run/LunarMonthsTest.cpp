@@ -36,7 +36,7 @@ struct Fixture {
         s.antp = 3;
         s.datapath = dir.prefix();
         s.epochJD = 2454001.0;
-        s.stepSeconds = 60;
+        s.loop.stepSeconds = 60;
         s.skrivmåndata = true;
         s.bodyRadius(1, 1) = 696000, s.bodyRadius(2, 1) = 6378.137, s.bodyRadius(3, 1) = 1737.4;
         SeedLunarMonthTrackers(s);
@@ -76,7 +76,7 @@ TEST(LunarMonths, PhaseCrossingsAreInterpolatedWithinTheStep) {
     for (const PhaseCase& c : cases) {
         SCOPED_TRACE(c.what);
         Fixture f;
-        f.s.stepSeconds = c.step;
+        f.s.loop.stepSeconds = c.step;
         f.s.months.fullFirst = f.s.months.fullPrev = -29;  // a full moon before, so this one is timed
         f.MoonAtPhase(10, c.before, c.now);
         f.s.months.moonEventTime = -1;

@@ -35,7 +35,7 @@ TEST(TrackRevolutions, InterpolatedCrossingsAndTheEarthsPeriods) {
         RunState s;
         s.desk = &desk;
         s.antp = 4;
-        s.stepSeconds = c.step * 86400;
+        s.loop.stepSeconds = c.step * 86400;
         const double d = c.sign;
         // y falls through zero forward (rises backward) a quarter of the
         // step after its start: the crossing is 0.75 steps before the end.

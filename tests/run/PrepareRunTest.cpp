@@ -183,7 +183,7 @@ TEST(PrepareIntegrator, StartsTheSchedulesInTheDirectionOfTheRun) {
     auto s = DefaultSettings(dir, desk);
     ASSERT_TRUE(PrepareRun(*s));
     s->stepSeconds = -60;
-    PrepareIntegrator(*s);
+    PrepareIntegrator(*s, s->stepSeconds, s->metod);
     EXPECT_EQ(s->nextRefreshDay, -10);
     EXPECT_EQ(s->nextDisplayDay, -1);
     EXPECT_EQ(s->stepPow2, 3600);
@@ -192,7 +192,7 @@ TEST(PrepareIntegrator, StartsTheSchedulesInTheDirectionOfTheRun) {
     double sum = 0;
     for (int i = 1; i <= s->antp; ++i) sum += s->bodyGM[i];
     EXPECT_EQ(s->sumGM, sum);
-    PrepareIntegrator(*s);  // the second call of a "Synka UT-ET" start
+    PrepareIntegrator(*s, s->stepSeconds, s->metod);  // the second call of a "Synka UT-ET" start
     EXPECT_EQ(s->sumGM, sum);
     EXPECT_EQ(s->massFraction[1], s->bodyGM[1] / sum);
     EXPECT_NE(s->accX[2], 0);  // the first forces

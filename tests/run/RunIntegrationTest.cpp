@@ -39,7 +39,7 @@ struct PreparedRun {
         s->eber = s->berplanetdata = s->bermåndata = s->skrivmåndata = s->skrivkoord = false;
         EXPECT_TRUE(PrepareRun(*s));
         s->stepSeconds = stepSeconds;
-        PrepareIntegrator(*s);
+        PrepareIntegrator(*s, s->stepSeconds, s->metod);
         SizeSolarSystemPicture(*s, 600);
     }
     DefaultDataCopy dir;
@@ -51,16 +51,16 @@ struct PreparedRun {
 
 TEST(AdvanceClock, SnapsToWholeDaysOnlyWhenTheStepIsLongEnough) {
     RunState s;
-    s.stepSeconds = 3600;
+    s.loop.stepSeconds = 3600;
     for (int i = 0; i < 24; ++i) AdvanceClock(s);
     EXPECT_EQ(s.elapsedDays, 1);  // 24 additions of 1/24 fall short of 1 without the snap
-    s.stepSeconds = -3600;
+    s.loop.stepSeconds = -3600;
     for (int i = 0; i < 48; ++i) AdvanceClock(s);
     EXPECT_EQ(s.elapsedDays, -1);
     // Regression: a step of 0.05 s (5.8e-7 days) was snapped back to the
     // whole day it had just left, so the clock never moved.
     RunState fine;
-    fine.stepSeconds = 0.05;
+    fine.loop.stepSeconds = 0.05;
     for (int i = 0; i < 10; ++i) AdvanceClock(fine);
     EXPECT_NEAR(fine.elapsedDays, 0.5 / 86400, 1e-15);
 }
@@ -70,7 +70,7 @@ TEST(RunIntegration, LeavesTheSunAtRestAtTheOriginAfterEveryStep) {
     RunState& s = *run.s;
     for (int step = 1; step <= 24; ++step) {
         s.stepCount = 1;
-        RunIntegration(s);
+        RunIntegration(s, s.stepCount);
         for (double v : {s.posX[1], s.posY[1], s.posZ[1], s.velX[1], s.velY[1], s.velZ[1], s.accX[1], s.accY[1],
                          s.accZ[1]})
             ASSERT_EQ(v, 0) << "step " << step;
@@ -89,7 +89,7 @@ TEST(RunIntegration, TheBarycentreAReaderGetsAfterANewtonianRunIsThatOfTheEndSta
     RunState& s = *run.s;
     s.relkorr = false;
     s.stepCount = 48;
-    RunIntegration(s);
+    RunIntegration(s, s.stepCount);
     EXPECT_TRUE(s.baryDeferred);
     RunState eager = s;
     ComputeBarycentre(eager);
@@ -105,7 +105,7 @@ TEST(RunIntegration, TheBarycentreAReaderGetsAfterANewtonianRunIsThatOfTheEndSta
 TEST(RunIntegration, ZeroStepsStillShowTheRunTimeAndDrawThePicture) {
     PreparedRun run(60);
     run.s->stepCount = 0;
-    RunIntegration(*run.s);
+    RunIntegration(*run.s, run.s->stepCount);
     EXPECT_EQ(run.s->elapsedDays, 0);
     // The run time is a single-precision number: at most 7 significant digits.
     const std::string timer = run.desk.fields.at("txtTimer");
@@ -122,11 +122,11 @@ TEST(RunIntegration, ZeroStepsStillShowTheRunTimeAndDrawThePicture) {
 TEST(RunIntegration, BackwardRunRefreshesTheFramesEveryTenDaysAsAForwardRunDoes) {
     PreparedRun run(-3600);
     run.s->stepCount = 240;  // reaches day -10 with the last step
-    RunIntegration(*run.s);
+    RunIntegration(*run.s, run.s->stepCount);
     EXPECT_EQ(run.s->elapsedDays, -10);
     EXPECT_EQ(run.s->nextRefreshDay, -10);
     run.s->stepCount = 1;
-    RunIntegration(*run.s);
+    RunIntegration(*run.s, run.s->stepCount);
     EXPECT_EQ(run.s->nextRefreshDay, -20);
     EXPECT_EQ(run.desk.fields.at("txtTid"), "2006-08-21 23:00");  // the last step shows the figures
 }
@@ -135,7 +135,7 @@ TEST(RunIntegration, StopRequestEndsTheRunBetweenSteps) {
     PreparedRun run(60);
     run.desk.stopRequested = true;
     run.s->stepCount = 100;
-    RunIntegration(*run.s);
+    RunIntegration(*run.s, run.s->stepCount);
     EXPECT_EQ(run.s->elapsedDays, 60.0 / 86400);
     EXPECT_EQ(run.desk.fields.count("txtTimer"), 1u);  // the end-of-run actions still happen
     EXPECT_FALSE(run.desk.discs.empty());
@@ -148,7 +148,7 @@ TEST(RunIntegration, NonFiniteStateStopsTheRunWithItsDate) {
     PreparedRun run(3600);
     run.s->stepCount = 10;
     run.s->posX[3] = std::numeric_limits<double>::quiet_NaN();
-    RunIntegration(*run.s);
+    RunIntegration(*run.s, run.s->stepCount);
     EXPECT_TRUE(run.s->loop.runFailed);
     EXPECT_EQ(run.s->elapsedDays, 1.0 / 24);
     ASSERT_EQ(run.desk.messages.size(), 1u);
@@ -172,7 +172,7 @@ TEST(RunIntegration, FailedAppendStopsTheRunAfterTheCurrentStep) {
     s.outputInterval = 1;
     StartSampleSchedule(s);
     s.stepCount = 48;
-    RunIntegration(s);
+    RunIntegration(s, s.stepCount);
     EXPECT_TRUE(s.loop.runFailed);
     EXPECT_EQ(s.elapsedDays, 1);  // the step of the first sample is the last
     ASSERT_EQ(run.desk.messages.size(), 1u);
@@ -195,7 +195,7 @@ TEST(RunIntegration, TheAxesOfTheCoordinateFilesNeverChangeTheOrbit) {
         s.outputInterval = 1.0 / 24;
         StartSampleSchedule(s);
         s.stepCount = 20 * 144;
-        RunIntegration(s);
+        RunIntegration(s, s.stepCount);
         EXPECT_TRUE(prepared->desk.messages.empty());
         return prepared;
     };
@@ -227,7 +227,7 @@ TEST(RunIntegration, AnEarlyStopShowsTheFiguresOfTheStepItStopsAt) {
         } else {
             run.desk.stopAfterEvents = 7 * 24;
         }
-        RunIntegration(s);
+        RunIntegration(s, s.stepCount);
         EXPECT_EQ(s.elapsedDays, 7) << failedAppend;
         EXPECT_EQ(run.desk.fields.at("txtTid"), "2006-09-08 00:00") << failedAppend;
     }
@@ -261,7 +261,7 @@ void RunTwoDaysOfCoordinates(PreparedRun& run, OutputFiles& files) {
     s.outputInterval = 1.0 / 24;
     StartSampleSchedule(s);
     s.stepCount = 48;
-    RunIntegration(s);
+    RunIntegration(s, s.stepCount);
 }
 
 std::vector<std::string> LinesOf(const std::string& text) {
@@ -330,7 +330,7 @@ TEST(RunIntegration, TheSnapshotOfAnElementLineHoldsTheWholeStep) {
     s.loop.prevMoonGeoZ = above ? -1 : 1;
     const int samples = s.lunarLaws.lunarNodeSampleCount;
     s.stepCount = 1;
-    RunIntegration(s);
+    RunIntegration(s, s.stepCount);
     ASSERT_EQ(s.lunarLaws.lunarNodeSampleCount, samples + 1);
     EXPECT_TRUE(std::filesystem::exists(run.dir.path() / "Ellipsdata.txt"));
     const std::string snapshot = ReadAll(run.dir.path() / "PlanetPos.txt");

@@ -132,7 +132,7 @@ TEST(Optimera, EachFactorStartsAsIfReadAndPreparedAfresh) {
         ASSERT_EQ(cmdStart_Click(*scan.s, scan.d, [&] { afresh = std::make_unique<RunState>(*scan.s); }),
                   StartResult::Ran);
         RunState& t = *afresh;
-        PrepareIntegrator(t);
+        PrepareIntegrator(t, t.stepSeconds, t.metod);
         const std::int64_t steps = RoundToInteger(86400 / std::fabs(t.stepSeconds) * std::fabs(t.outputInterval));
         std::vector<std::string> lines;
         for (double f : kOptimisationFactors) {
@@ -140,7 +140,7 @@ TEST(Optimera, EachFactorStartsAsIfReadAndPreparedAfresh) {
             ReadSettings(t, scan.dir.settingsFile());
             t.datapath = scan.dir.prefix();
             ASSERT_TRUE(PrepareRun(t));
-            PrepareIntegrator(t);
+            PrepareIntegrator(t, t.stepSeconds, t.metod);
         }
         std::vector<std::string> written = scan.OptInit();
         ASSERT_EQ(written.size(), 11u);

@@ -158,7 +158,7 @@ TEST(cmdStega_Click, ContinuesForOneOutputIntervalInEitherDirection) {
         RunState s;
         s.desk = &desk;
         s.outputInterval = c.outputInterval;
-        s.stepSeconds = c.stepSeconds;
+        s.loop.stepSeconds = c.stepSeconds;
         cmdStega_Click(s);
         EXPECT_EQ(s.stepCount, c.steps) << c.outputInterval;
         EXPECT_DOUBLE_EQ(s.elapsedDays, c.steps * c.stepSeconds / 86400);
@@ -171,7 +171,7 @@ TEST(cmdStega_Click, IsIgnoredWhileARunIsInProgress) {
     RunState s;
     s.desk = &desk;
     s.outputInterval = 1;
-    s.stepSeconds = 60;
+    s.loop.stepSeconds = 60;
     s.stepCount = 5;
     s.loop.runInProgress = true;
     cmdStega_Click(s);

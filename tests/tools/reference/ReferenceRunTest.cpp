@@ -106,7 +106,7 @@ TEST(ReferenceRun, PostNewtonianAccelerationsEqualTheProgramsForceModel) {
     s->datapath = dir.prefix();
     ASSERT_TRUE(PrepareRun(*s));
     s->stepSeconds = 60;
-    PrepareIntegrator(*s);  // ends with the forces of the initial state
+    PrepareIntegrator(*s, s->stepSeconds, s->metod);  // ends with the forces of the initial state
     const RunState withRelativity = *s;
     s->relkorr = false;
     ComputeForces(*s, 0);
