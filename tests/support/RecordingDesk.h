@@ -1,6 +1,7 @@
 // A desk for tests: records every message, field text and picture.
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +16,10 @@ struct RecordedMessage {
 
 class RecordingDesk final : public Desk {
 public:
-    void ProcessEvents() override { ++eventCalls; }
+    void ProcessEvents() override {
+        ++eventCalls;
+        if (onEvents) onEvents();
+    }
     void ShowMessage(std::string_view title, std::string_view text, MessageIcon icon) override {
         messages.push_back({std::string(title), std::string(text), icon});
     }
@@ -37,6 +41,7 @@ public:
     bool stopRequested = false;
     int stopAfterEvents = -1;  // >= 0: a stop is asked for once events were processed this often
     int eventCalls = 0;
+    std::function<void()> onEvents;  // called at every ProcessEvents, after counting it
     struct ScanProgress {
         int factor, factors;
         double share;

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "astro/Frames.h"
+#include "dynamics/CompositionSteppers.h"
 #include "state/ProgramEnd.h"
 #include "support/DefaultData.h"
 #include "support/LoadedDialog.h"
@@ -250,6 +252,48 @@ TEST(StartCommand, SynkaPreRunShiftsTheStateAndKeepsTheMassFractions) {
     // 63.862 s of extra motion: the Earth has moved about 30 km/s times that.
     const double shift = std::hypot(s.posX[2] - plain.s->posX[2], s.posY[2] - plain.s->posY[2]);
     EXPECT_NEAR(shift, 63.862 * std::hypot(s.velX[2], s.velY[2]), 1.0);
+}
+
+// The pre-run is an integration of its own, one "YO6" step of 63.862 s
+// forward whichever the run's method, step and direction: the settings'
+// step, method and count stay those of the run, during the pre-run too.
+TEST(StartCommand, TheSynkaPreRunIsOneYO6StepOf63862SecondsBesideTheRunsOwnStep) {
+    for (const double direction : {1.0, -1.0}) {
+        SCOPED_TRACE(testing::Message() << "direction " << direction);
+        Program p({"antp=3", "metod=LF"});
+        p.d.txtSlut = direction > 0 ? "2006-09-02" : "2006-08-31";
+        p.d.Box("chkSynkaUTET") = true;
+        std::unique_ptr<RunState> before;
+        p.desk.onEvents = [&] {
+            if (!before) before = std::make_unique<RunState>(*p.s);
+        };
+        p.desk.stopAfterEvents = 1;  // "Slut" during the pre-run's one step
+        ASSERT_EQ(cmdStart_Click(*p.s, p.d), StartResult::Ran);
+        ASSERT_EQ(p.desk.eventCalls, 1);
+        for (const RunState* s : {before.get(), p.s.get()}) {
+            EXPECT_EQ(s->stepSeconds, 60 * direction);
+            EXPECT_EQ(s->metod, "LF");
+            EXPECT_EQ(s->stepCount, 1440);
+        }
+        EXPECT_EQ(before->loop.stepSeconds, 63.862);
+        EXPECT_EQ(before->elapsedDays, -63.862 / 86400);
+        // From the state the pre-run's step began at: one YO6 step of
+        // 63.862 s, evaluated as the loop evaluates a composition's forces,
+        // then the state made heliocentric.
+        RunState& expected = *before;
+        expected.steps.halfKicked = true;
+        expected.force.pairTablesUnread = true;
+        StepYO6By(expected, 63.862);
+        ReCentreOnSun(expected);
+        for (int i = 1; i <= 3; ++i) {
+            EXPECT_EQ(p.s->posX[i], expected.posX[i]) << "body " << i;
+            EXPECT_EQ(p.s->posY[i], expected.posY[i]) << "body " << i;
+            EXPECT_EQ(p.s->posZ[i], expected.posZ[i]) << "body " << i;
+            EXPECT_EQ(p.s->velX[i], expected.velX[i]) << "body " << i;
+            EXPECT_EQ(p.s->velY[i], expected.velY[i]) << "body " << i;
+            EXPECT_EQ(p.s->velZ[i], expected.velZ[i]) << "body " << i;
+        }
+    }
 }
 
 // The pre-run is no link of a chain: when the run after it did not get to
