@@ -1,5 +1,6 @@
 // Newtonian point-mass attraction of all bodies on all bodies: the pair
-// loop (PairLoop.h) two pairs at a time, or four on a processor with AVX.
+// loop (PairLoop.h) two pairs at a time, or four on a processor with AVX
+// when no pair table is written.
 #include <cmath>
 
 #ifdef __SSE2__
@@ -15,8 +16,11 @@ namespace {
 // Two doubles worked lane by lane (one SSE2 register).
 using Lanes = double __attribute__((vector_size(16)));
 
+// Four pairs at a time only without the pair tables: with them each lane's
+// scattered table elements cost more than the wider lanes save (measured:
+// ComputeForces of 11 bodies with the tables 15 % slower on four lanes).
 void PairLoop(const PairLoopArrays& a) {
-    if (HasAvx())
+    if (HasAvx() && a.pairAccX == nullptr)
         NewtonPairsAvx(a);
     else
         NewtonPairsBaseline(a);

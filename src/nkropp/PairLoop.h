@@ -99,6 +99,13 @@ template <class V>
     return {(gmJ * q) * d, -((gmI * q) * d)};
 }
 
+// The first Lanes lanes of v into p[0], p[1], ...
+template <int Lanes, class V>
+[[gnu::always_inline]] inline void StoreLanes(double* p, V v) {
+    static_assert(Lanes * sizeof(double) <= sizeof v);
+    std::memcpy(p, &v, Lanes * sizeof(double));
+}
+
 // Body j's sums receive the pulls of i, j + 1's theirs, ...
 template <class V, int Lanes>
 [[gnu::always_inline]] inline void AddPulls(double* acc, int32_t j, V onJ) {
@@ -122,14 +129,19 @@ template <class V, int Lanes, bool Tables, bool Carries>
     const V gmJ = BodyLanes<V, Lanes>(a.bodyGM, j);
     const PullLanes<V> x = PullsOf(gmJ, row.gm, p.q, p.dx), y = PullsOf(gmJ, row.gm, p.q, p.dy),
                        z = PullsOf(gmJ, row.gm, p.q, p.dz);
+    // Elements (j, i), (j + 1, i), ... lie side by side.
+    const int32_t ji = j + N * i;
+    StoreLanes<Lanes>(a.bodyDist + ji, p.r);
+    if constexpr (Tables) {
+        StoreLanes<Lanes>(a.pairAccX + ji, x.onJ);
+        StoreLanes<Lanes>(a.pairAccY + ji, y.onJ);
+        StoreLanes<Lanes>(a.pairAccZ + ji, z.onJ);
+    }
 #pragma GCC unroll 4
     for (int k = 0; k < Lanes; ++k) {
-        const int32_t jk = j + k, ij = i + N * jk, ji = jk + N * i;
-        a.bodyDist[ij] = a.bodyDist[ji] = p.r[k];
-        if constexpr (Tables) {
-            a.pairAccX[ij] = x.onI[k], a.pairAccY[ij] = y.onI[k], a.pairAccZ[ij] = z.onI[k];
-            a.pairAccX[ji] = x.onJ[k], a.pairAccY[ji] = y.onJ[k], a.pairAccZ[ji] = z.onJ[k];
-        }
+        const int32_t ij = i + N * (j + k);
+        a.bodyDist[ij] = p.r[k];
+        if constexpr (Tables) a.pairAccX[ij] = x.onI[k], a.pairAccY[ij] = y.onI[k], a.pairAccZ[ij] = z.onI[k];
         row.sumX += x.onI[k], row.sumY += y.onI[k], row.sumZ += z.onI[k];
     }
     AddPulls<V, Lanes>(a.accX, j, x.onJ);
