@@ -92,7 +92,7 @@ double Quotient(double x, double carry, double d, double& rest) {
 template <bool Compensated>
 void SolveWindow(RunState& s, const Axis& q, int i) {
     const GaussJacksonState& g = s.gj;
-    const double h = s.loop.stepSeconds, h2 = s.stepPow2;
+    const double h = s.loop.stepSeconds, h2 = s.loop.stepPow2;
     const AccelerationWindow& f = q.accHist;
     double carry1 = 0, carry2 = 0;
     const auto pointState = [&](int j, double sum1, double sum2) {
@@ -291,7 +291,7 @@ void StepGJ8S(RunState& s) {
     StepperState& c = s.steps;
     const int n = g.bodyCount;
     const int oldest = g.gjAccHistX.oldest;
-    const double h = s.loop.stepSeconds, h2 = s.stepPow2;
+    const double h = s.loop.stepSeconds, h2 = s.loop.stepPow2;
     if (s.kompsumma)
         GJ8PK(n, kSlots, oldest, h, h2, s.posX.data(), s.posY.data(), s.posZ.data(), c.posCarryX.data(),
               c.posCarryY.data(), c.posCarryZ.data(), s.velX.data(), s.velY.data(), s.velZ.data(),

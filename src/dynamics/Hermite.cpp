@@ -79,7 +79,7 @@ void ComputeJerks(RunState& s) {
 
 void StepHE4(RunState& s) {
     const int n = s.antp;
-    const double h = s.loop.stepSeconds, h2 = s.stepPow2, h3 = s.stepPow3;
+    const double h = s.loop.stepSeconds, h2 = s.loop.stepPow2, h3 = s.loop.stepPow3;
     const std::array<Axis, 3> axes = Axes(s);
     std::array<StartValues, 3> start;
 

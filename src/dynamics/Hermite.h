@@ -22,5 +22,5 @@ void ComputeJerks(RunState& s);
 // Two force evaluations, the second at the predicted state's own time; the
 // accelerations left belong to the predicted state. With kompsumma the
 // corrected velocity and position are compensated sums of v0, x0 and the
-// rest. Uses stepPow2 and stepPow3.
+// rest. Uses loop.stepPow2 and loop.stepPow3.
 void StepHE4(RunState& s);

@@ -69,7 +69,7 @@ std::array<Axis, 3> Axes(RunState& s) {
 // the old velocity.
 void Predict4(RunState& s) {
     const int n = s.antp;
-    const double h = s.loop.stepSeconds, h2 = s.stepPow2;
+    const double h = s.loop.stepSeconds, h2 = s.loop.stepPow2;
     Derivatives d;
     for (const Axis& q : Axes(s)) {
         const PerBody<double>& a0 = q.hist[0];
@@ -143,7 +143,7 @@ void FromStart(bool compensated, double& value, double& carry, double startValue
 // carries it had then (SaveState).
 void Correct4(RunState& s, const SavedState& start) {
     const int n = s.antp;
-    const double h = s.loop.stepSeconds, h2 = s.stepPow2;
+    const double h = s.loop.stepSeconds, h2 = s.loop.stepPow2;
     const std::array<Axis, 3> axes = Axes(s);
     Derivatives d;
     for (int c = 0; c < 3; ++c) {

@@ -87,13 +87,14 @@ const StepMethod* MethodOfRun(const RunState& s);
 // the pair tables. A null m makes no step and leaves the state as it is.
 void StepWith(RunState& s, const StepMethod* m);
 
-// StepWith the method of metod, looked up at this call.
+// StepWith the method the integration was set up with (MethodOfRun), looked
+// up at this call.
 void StepByMethod(RunState& s);
 
 // Called once per integration after the first force evaluation: the set-up
 // of the method whose code is exactly `code` (case-sensitive; the run's
 // metod, or the "Synka UT-ET" pre-run's "YO6"); nothing for a code without
-// one or not in the table. stepPow2 and stepPow3 are the run
+// one or not in the table. loop.stepPow2 and loop.stepPow3 are the run
 // initialisation's. Notes the code and the method's memory lines in
 // steps.runMethod and steps.memory (none for a code not in the table).
 void SetUpMethod(RunState& s, std::string_view code);

@@ -157,8 +157,8 @@ bool PrepareRun(RunState& s) {
 void PrepareIntegrator(RunState& s, double stepSeconds, std::string_view metod) {
     const double h = stepSeconds;
     s.loop.stepSeconds = h;
-    s.stepPow2 = h * h;
-    s.stepPow3 = s.stepPow2 * h;
+    s.loop.stepPow2 = h * h;
+    s.loop.stepPow3 = s.loop.stepPow2 * h;
     s.nextRefreshDay = s.elapsedDays + 10 * Sgn(h);
     s.sumGM = 0;
     for (int i = 1; i <= s.antp; ++i) s.sumGM = s.sumGM + s.bodyGM[i];

@@ -2,11 +2,11 @@
 //
 // Owned by the main loop (run/RunIntegration.h) and the run initialisation
 // (run/PrepareRun.h, PrepareIntegrator); read by the steppers and every
-// finder and writer inside the loop (stepSeconds), by the trackers that
-// compare the state after a step with the state before it (revolutions,
-// the sidereal month, the lunar node samples) and by the progress line
-// (runSteps). trialRun is set by the runs that
-// are trials (ui/Optimera.h, ui/StartCommand.h) and read by SkrivPlanetPos.
+// finder and writer inside the loop (stepSeconds and its powers), by the
+// trackers that compare the state after a step with the state before it
+// (revolutions, the sidereal month, the lunar node samples) and by the
+// progress line (runSteps). trialRun is set by the runs that are trials
+// (ui/Optimera.h, ui/StartCommand.h) and read by SkrivPlanetPos.
 #pragma once
 
 #include <cstdint>
@@ -17,10 +17,12 @@ struct LoopState {
     // The step of the integration in progress, s, signed: its sign is the
     // direction of integration. The step PrepareIntegrator was given (the
     // run's stepSeconds, or the "Synka UT-ET" pre-run's 63.862 s forward),
-    // kept until it is given another; stepPow2 and stepPow3 are its
-    // powers. Every stepper, clock, schedule and finder of the main loop
-    // reads this one. Default 0.
+    // kept until it is given another. Every stepper, clock, schedule and
+    // finder of the main loop reads this one. Default 0.
     double stepSeconds = 0;
+    // Its square and cube (s^2, s^3), set with it by PrepareIntegrator for
+    // the Hermite, multistep and Gauss-Jackson formulas. Default 0.
+    double stepPow2 = 0, stepPow3 = 0;
 
     // The steps of the main loop's call in progress (RunIntegration's
     // count). Default 0.

@@ -94,7 +94,6 @@ struct RunState {
     // (RequireBarycentre, astro/Barycentre.h); ComputeBarycentre clears it.
     bool baryDeferred = false;
     PairTable relPair{};                      // 1 where the pair enters the relativistic sum
-    double stepPow2 = 0, stepPow3 = 0;        // loop.stepSeconds^2, loop.stepSeconds^3
     ForceTables force;                        // pair tables, relative velocities, subStepOffset (force model)
 
     // ---- Steppers ------------------------------------------------------------

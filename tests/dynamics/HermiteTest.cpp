@@ -103,8 +103,8 @@ TEST(Hermite, ALoneBodyAtRestStaysAtRest) {
     s.antp = 1;
     s.bodyGM[1] = 1.32712440018e11;
     s.loop.stepSeconds = 3600;
-    s.stepPow2 = 3600.0 * 3600;
-    s.stepPow3 = s.stepPow2 * 3600;
+    s.loop.stepPow2 = 3600.0 * 3600;
+    s.loop.stepPow3 = s.loop.stepPow2 * 3600;
     StepHE4(s);
     EXPECT_EQ(s.hermite.jerkX[1], 0);
     EXPECT_EQ(s.posX[1], 0);

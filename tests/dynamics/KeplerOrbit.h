@@ -52,8 +52,8 @@ inline RunState AtPericentre(const std::string& method, double stepSeconds) {
     s.velY[2] = vp * std::cos(kTilt);
     s.velZ[2] = vp * std::sin(kTilt);
     s.loop.stepSeconds = stepSeconds;
-    s.stepPow2 = stepSeconds * stepSeconds;
-    s.stepPow3 = s.stepPow2 * stepSeconds;
+    s.loop.stepPow2 = stepSeconds * stepSeconds;
+    s.loop.stepPow3 = s.loop.stepPow2 * stepSeconds;
     s.sumGM = kGM1 + kGM2;
     s.massFraction[1] = kGM1 / s.sumGM;
     s.massFraction[2] = kGM2 / s.sumGM;

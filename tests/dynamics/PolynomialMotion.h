@@ -83,8 +83,8 @@ inline void Start(RunState& s, const std::string& code, double h, int degree = 0
     s.metod = code;
     NormaliseMethodCode(s);
     s.loop.stepSeconds = h;
-    s.stepPow2 = h * h;
-    s.stepPow3 = s.stepPow2 * h;
+    s.loop.stepPow2 = h * h;
+    s.loop.stepPow3 = s.loop.stepPow2 * h;
     InstallField(s, degree);
     s.velX[1] = 1;
     s.posX[2] = kX0[0], s.posY[2] = kX0[1], s.posZ[2] = kX0[2];

@@ -186,8 +186,8 @@ TEST(PrepareIntegrator, StartsTheSchedulesInTheDirectionOfTheRun) {
     PrepareIntegrator(*s, s->stepSeconds, s->metod);
     EXPECT_EQ(s->nextRefreshDay, -10);
     EXPECT_EQ(s->nextDisplayDay, -1);
-    EXPECT_EQ(s->stepPow2, 3600);
-    EXPECT_EQ(s->stepPow3, -216000);
+    EXPECT_EQ(s->loop.stepPow2, 3600);
+    EXPECT_EQ(s->loop.stepPow3, -216000);
     EXPECT_EQ(s->loop.prevMoonGeoZ, s->posZ[3] - s->posZ[2]);
     double sum = 0;
     for (int i = 1; i <= s->antp; ++i) sum += s->bodyGM[i];
