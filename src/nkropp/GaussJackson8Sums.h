@@ -70,7 +70,12 @@ V GjLoad(const double* x, int32_t i) {
 template <int Lanes, class V>
 void GjStore(double* x, int32_t i, V v) {
     static_assert(Lanes * sizeof(double) <= sizeof v);
-    std::memcpy(x + i, &v, Lanes * sizeof(double));
+    if constexpr (Lanes * sizeof(double) == sizeof v) {
+        std::memcpy(x + i, &v, sizeof v);
+    } else {
+#pragma GCC unroll 4
+        for (int k = 0; k < Lanes; ++k) x[i + k] = v[k];
+    }
 }
 
 // {sum_k b(j, k) f_k, sum_k a(j, k) f_k} of the group, each from 0, k = -4..4
