@@ -145,6 +145,7 @@ bool RunFindersAndWriters(RunState& s, bool lastStep) {
 // The steps a stepper call has made: one, or more where a start-up's first
 // call makes several and advances the clock by those beyond the first.
 std::int64_t StepsOfTheCall(const RunState& s, double stepStart) {
+    if (s.elapsedDays == stepStart) return 1;  // a step: the loop moves the clock
     return 1 + RoundToInteger((s.elapsedDays - stepStart) * 86400 / s.loop.stepSeconds);
 }
 
@@ -176,7 +177,7 @@ void ShowRunTime(RunState& s, std::chrono::steady_clock::time_point start) {
 
 double SnappedToWholeDay(const RunState& s, double day) {
     if (std::fabs(s.loop.stepSeconds / 86400) <= 2e-6) return day;
-    const double whole = static_cast<double>(RoundToInteger(day));
+    const double whole = std::nearbyint(day);  // halves to even, as RoundToInteger
     return std::fabs(day - whole) <= 1e-6 ? whole : day;
 }
 
