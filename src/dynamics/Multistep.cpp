@@ -12,6 +12,46 @@ namespace {
 
 using History = std::array<PerBody<double>, 8>;
 
+// Two doubles worked lane by lane (one SSE2 register): each lane does the
+// very IEEE operations of one body's scalar formula, so the bits are those
+// of the bodies computed one after the other.
+using Lanes = double __attribute__((vector_size(16)));
+
+// Body i (V = double) or bodies i and i + 1 (V = Lanes) of a per-body array.
+template <class V>
+V Load(const PerBody<double>& x, int i) {
+    V v;
+    std::memcpy(&v, x.data() + i, sizeof v);
+    return v;
+}
+
+template <class V>
+void Store(PerBody<double>& x, int i, V v) {
+    std::memcpy(x.data() + i, &v, sizeof v);
+}
+
+// Bodies 1..n two at a time, the last alone when n is odd: body(i, V{}).
+template <class Body>
+void EveryBody(int n, Body body) {
+    int i = 1;
+    for (; i < n; i += 2) body(i, Lanes{});
+    if (i == n) body(i, 0.0);
+}
+
+// x += dx, with kompsumma as a compensated sum with its carry.
+template <class V>
+void AddUpdateAt(bool compensated, PerBody<double>& x, PerBody<double>& carry, int i, V dx) {
+    V value = Load<V>(x, i);
+    if (compensated) {
+        V c = Load<V>(carry, i);
+        CompensatedAdd(value, c, dx);
+        Store(carry, i, c);
+    } else {
+        value += dx;
+    }
+    Store(x, i, value);
+}
+
 // d[m][i], m = 1..3 or 1..7: h^m times the m-th time derivative of body i's
 // acceleration at the point of slot 0 (d[0] unused). Formed for all bodies of
 // one axis at a time: the loops over the bodies have no dependences, so the
@@ -40,19 +80,21 @@ void Derivatives4(const History& a, int n, Derivatives& d) {
 }
 
 // Each row summed from 0 over A0..A7 in order; the seven sums of a body run
-// side by side, so each of its history values is loaded once.
+// side by side, so each of its history values is loaded once, two bodies
+// at a time.
 void Derivatives8(const History& a, int n, Derivatives& d) {
-    for (int i = 1; i <= n; ++i) {
-        std::array<double, 7> sum{};
+    EveryBody(n, [&](int i, auto v) {
+        using V = decltype(v);
+        V sum[7]{};
 #pragma GCC unroll 8
         for (int k = 0; k < 8; ++k) {
-            const double ak = a[k][i];
+            const V ak = Load<V>(a[k], i);
 #pragma GCC unroll 7
             for (int m = 0; m < 7; ++m) sum[m] += kDifferences8[m][k] * ak;
         }
 #pragma GCC unroll 7
-        for (int m = 1; m <= 7; ++m) d[m][i] = sum[m - 1] / kDivisors8[m - 1];
-    }
+        for (int m = 1; m <= 7; ++m) Store(d[m], i, sum[m - 1] / kDivisors8[m - 1]);
+    });
 }
 
 // One axis of the state and of the history.
@@ -104,38 +146,43 @@ void Predict8(RunState& s) {
         const PerBody<double>& a0 = q.hist[0];
         if (!stored) Derivatives8(q.hist, n, formed);
         const Derivatives& d = stored ? s.ms.estimates8[c] : formed;
-        for (int i = 1; i <= n; ++i) {
-            AddUpdate(s.kompsumma, q.pos[i], q.posCarry[i],
-                      h * (q.vel[i] + (h / 2) * ((((((d[6][i] / 8 + d[5][i]) / 7 + d[4][i]) / 6 + d[3][i]) / 5 +
-                                                   d[2][i]) / 4 + d[1][i]) / 3 + a0[i])));
-            AddUpdate(s.kompsumma, q.vel[i], q.velCarry[i],
-                      h * (((((((d[7][i] / 8 + d[6][i]) / 7 + d[5][i]) / 6 + d[4][i]) / 5 + d[3][i]) / 4 + d[2][i]) /
-                                3 + d[1][i]) / 2 + a0[i]));
-        }
+        EveryBody(n, [&](int i, auto v) {
+            using V = decltype(v);
+            const auto at = [i](const PerBody<double>& x) { return Load<V>(x, i); };
+            AddUpdateAt(s.kompsumma, q.pos, q.posCarry, i,
+                        h * (at(q.vel) + (h / 2) * ((((((at(d[6]) / 8 + at(d[5])) / 7 + at(d[4])) / 6 + at(d[3])) / 5 +
+                                                      at(d[2])) / 4 + at(d[1])) / 3 + at(a0))));
+            AddUpdateAt(s.kompsumma, q.vel, q.velCarry, i,
+                        h * (((((((at(d[7]) / 8 + at(d[6])) / 7 + at(d[5])) / 6 + at(d[4])) / 5 + at(d[3])) / 4 +
+                               at(d[2])) / 3 + at(d[1])) / 2 + at(a0)));
+        });
     }
 }
 
 // value = start + increment, with kompsumma as the compensated sum of the
-// start value, its carry and the increment.
-void FromStart(bool compensated, double& value, double& carry, double startValue, double startCarry,
-               double increment) {
+// start value, its carry and the increment; of body i, or of bodies i and
+// i + 1 side by side.
+template <class V>
+void FromStart(bool compensated, PerBody<double>& value, PerBody<double>& carry, int i, V startValue, V startCarry,
+               V increment) {
     if (compensated) {
-        value = startValue;
-        carry = startCarry;
-        CompensatedAdd(value, carry, increment);
+        V c = startCarry;
+        CompensatedAdd(startValue, c, increment);
+        Store(carry, i, c);
     } else {
-        value = startValue + increment;
+        startValue = startValue + increment;
     }
+    Store(value, i, startValue);
 }
 
 // The same for an increment written in two terms: (start + first) + rest as
 // written, or start + (first + rest) compensated.
-void FromStart(bool compensated, double& value, double& carry, double startValue, double startCarry, double first,
-               double rest) {
+void FromStart(bool compensated, PerBody<double>& value, PerBody<double>& carry, int i, double startValue,
+               double startCarry, double first, double rest) {
     if (compensated)
-        FromStart(true, value, carry, startValue, startCarry, first + rest);
+        FromStart(true, value, carry, i, startValue, startCarry, first + rest);
     else
-        value = startValue + first + rest;
+        Store(value, i, startValue + first + rest);
 }
 
 // The Taylor series backwards from the new point of slot 0, velocity first,
@@ -152,9 +199,9 @@ void Correct4(RunState& s, const SavedState& start) {
         const PerBody<double>&xn = start.pos[c], &vn = start.vel[c];
         Derivatives4(q.hist, n, d);
         for (int i = 1; i <= n; ++i) {
-            FromStart(s.kompsumma, q.vel[i], q.velCarry[i], vn[i], start.velCarry[c][i], h * a0[i],
+            FromStart(s.kompsumma, q.vel, q.velCarry, i, vn[i], start.velCarry[c][i], h * a0[i],
                       h * (-d[1][i] / 2 + d[2][i] / 6 - d[3][i] / 24));
-            FromStart(s.kompsumma, q.pos[i], q.posCarry[i], xn[i], start.posCarry[c][i], h * q.vel[i],
+            FromStart(s.kompsumma, q.pos, q.posCarry, i, xn[i], start.posCarry[c][i], h * q.vel[i],
                       h2 * (-a0[i] / 2 + d[1][i] / 6 - d[2][i] / 24));
         }
     }
@@ -174,14 +221,16 @@ void Correct8(RunState& s, const SavedState& start) {
         Derivatives& d = ms.estimates8[c];
         Derivatives8(q.hist, n, d);
         ms.estimatedFrom[c] = q.hist;
-        for (int i = 1; i <= n; ++i) {
-            FromStart(s.kompsumma, q.vel[i], q.velCarry[i], vn[i], start.velCarry[c][i],
-                      h * (((((((d[6][i] - d[7][i] / 8) / 7 - d[5][i]) / 6 + d[4][i]) / 5 - d[3][i]) / 4 + d[2][i]) /
-                               3 - d[1][i]) / 2 + a0[i]));
-            FromStart(s.kompsumma, q.pos[i], q.posCarry[i], xn[i], start.posCarry[c][i],
-                      h * (q.vel[i] + (h / 2) * ((((((d[5][i] - d[6][i] / 8) / 7 - d[4][i]) / 6 + d[3][i]) / 5 -
-                                                   d[2][i]) / 4 + d[1][i]) / 3 - a0[i])));
-        }
+        EveryBody(n, [&](int i, auto v) {
+            using V = decltype(v);
+            const auto at = [i](const PerBody<double>& x) { return Load<V>(x, i); };
+            FromStart<V>(s.kompsumma, q.vel, q.velCarry, i, at(vn), at(start.velCarry[c]),
+                         h * (((((((at(d[6]) - at(d[7]) / 8) / 7 - at(d[5])) / 6 + at(d[4])) / 5 - at(d[3])) / 4 +
+                                at(d[2])) / 3 - at(d[1])) / 2 + at(a0)));
+            FromStart<V>(s.kompsumma, q.pos, q.posCarry, i, at(xn), at(start.posCarry[c]),
+                         h * (at(q.vel) + (h / 2) * ((((((at(d[5]) - at(d[6]) / 8) / 7 - at(d[4])) / 6 + at(d[3])) / 5 -
+                                                       at(d[2])) / 4 + at(d[1])) / 3 - at(a0))));
+        });
     }
     ms.estimateBodies = n;
 }
