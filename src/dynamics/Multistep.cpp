@@ -72,11 +72,13 @@ constexpr std::array<std::array<double, 8>, 7> kDifferences8{{
 constexpr std::array<double, 7> kDivisors8{420, 180, 120, 6, 6, 1, 1};
 
 void Derivatives4(const History& a, int n, Derivatives& d) {
-    for (int i = 1; i <= n; ++i) {
-        d[1][i] = (11.0 / 6.0) * a[0][i] - 3 * a[1][i] + 1.5 * a[2][i] - a[3][i] / 3;
-        d[2][i] = 2 * a[0][i] - 5 * a[1][i] + 4 * a[2][i] - a[3][i];
-        d[3][i] = a[0][i] - 3 * a[1][i] + 3 * a[2][i] - a[3][i];
-    }
+    EveryBody(n, [&](int i, auto v) {
+        using V = decltype(v);
+        const V a0 = Load<V>(a[0], i), a1 = Load<V>(a[1], i), a2 = Load<V>(a[2], i), a3 = Load<V>(a[3], i);
+        Store(d[1], i, (11.0 / 6.0) * a0 - 3 * a1 + 1.5 * a2 - a3 / 3);
+        Store(d[2], i, 2 * a0 - 5 * a1 + 4 * a2 - a3);
+        Store(d[3], i, a0 - 3 * a1 + 3 * a2 - a3);
+    });
 }
 
 // Each row summed from 0 over A0..A7 in order; the seven sums of a body run
@@ -116,11 +118,14 @@ void Predict4(RunState& s) {
     for (const Axis& q : Axes(s)) {
         const PerBody<double>& a0 = q.hist[0];
         Derivatives4(q.hist, n, d);
-        for (int i = 1; i <= n; ++i) {
-            AddUpdate(s.kompsumma, q.pos[i], q.posCarry[i],
-                      h * q.vel[i] + h2 * (a0[i] / 2 + d[1][i] / 6 + d[2][i] / 24));
-            AddUpdate(s.kompsumma, q.vel[i], q.velCarry[i], h * a0[i] + h * (d[1][i] / 2 + d[2][i] / 6 + d[3][i] / 24));
-        }
+        EveryBody(n, [&](int i, auto v) {
+            using V = decltype(v);
+            const auto at = [i](const PerBody<double>& x) { return Load<V>(x, i); };
+            AddUpdateAt(s.kompsumma, q.pos, q.posCarry, i,
+                        h * at(q.vel) + h2 * (at(a0) / 2 + at(d[1]) / 6 + at(d[2]) / 24));
+            AddUpdateAt(s.kompsumma, q.vel, q.velCarry, i,
+                        h * at(a0) + h * (at(d[1]) / 2 + at(d[2]) / 6 + at(d[3]) / 24));
+        });
     }
 }
 
@@ -177,10 +182,11 @@ void FromStart(bool compensated, PerBody<double>& value, PerBody<double>& carry,
 
 // The same for an increment written in two terms: (start + first) + rest as
 // written, or start + (first + rest) compensated.
-void FromStart(bool compensated, PerBody<double>& value, PerBody<double>& carry, int i, double startValue,
-               double startCarry, double first, double rest) {
+template <class V>
+void FromStart(bool compensated, PerBody<double>& value, PerBody<double>& carry, int i, V startValue, V startCarry,
+               V first, V rest) {
     if (compensated)
-        FromStart(true, value, carry, i, startValue, startCarry, first + rest);
+        FromStart<V>(true, value, carry, i, startValue, startCarry, first + rest);
     else
         Store(value, i, startValue + first + rest);
 }
@@ -198,12 +204,14 @@ void Correct4(RunState& s, const SavedState& start) {
         const PerBody<double>& a0 = q.hist[0];
         const PerBody<double>&xn = start.pos[c], &vn = start.vel[c];
         Derivatives4(q.hist, n, d);
-        for (int i = 1; i <= n; ++i) {
-            FromStart(s.kompsumma, q.vel, q.velCarry, i, vn[i], start.velCarry[c][i], h * a0[i],
-                      h * (-d[1][i] / 2 + d[2][i] / 6 - d[3][i] / 24));
-            FromStart(s.kompsumma, q.pos, q.posCarry, i, xn[i], start.posCarry[c][i], h * q.vel[i],
-                      h2 * (-a0[i] / 2 + d[1][i] / 6 - d[2][i] / 24));
-        }
+        EveryBody(n, [&](int i, auto v) {
+            using V = decltype(v);
+            const auto at = [i](const PerBody<double>& x) { return Load<V>(x, i); };
+            FromStart<V>(s.kompsumma, q.vel, q.velCarry, i, at(vn), at(start.velCarry[c]), h * at(a0),
+                         h * (-at(d[1]) / 2 + at(d[2]) / 6 - at(d[3]) / 24));
+            FromStart<V>(s.kompsumma, q.pos, q.posCarry, i, at(xn), at(start.posCarry[c]), h * at(q.vel),
+                         h2 * (-at(a0) / 2 + at(d[1]) / 6 - at(d[2]) / 24));
+        });
     }
 }
 
