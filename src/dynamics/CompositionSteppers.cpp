@@ -65,10 +65,10 @@ void Compose(RunState& s, std::span<const int> stages, double h) {
     offset = 0;
     for (std::size_t m = 0; m < stages.size(); ++m) {
         const double tau = subSteps[m];
-        for (int i = 1; i <= s.antp; ++i) KickDrift(s, i, tau);
+        KickDrift(s, tau);
         offset += tau;
         EvaluateForces(s, tau);
-        for (int i = 1; i <= s.antp; ++i) Kick(s, i, tau);
+        Kick(s, tau);
     }
     offset = 0;
 }
@@ -85,28 +85,33 @@ constexpr ContinuationLine kStartAccelerationLines[] = {
 
 ContinuationLines StartAccelerationMemory() { return kStartAccelerationLines; }
 
-void KickDrift(RunState& s, int i, double tau) {
-    Kick(s, i, tau);
+void KickDrift(RunState& s, double tau) {
     const bool compensated = s.kompsumma;
-    StepperState& c = s.steps;
-    AddUpdate(compensated, s.posX[i], c.posCarryX[i], tau * s.velX[i]);
-    AddUpdate(compensated, s.posY[i], c.posCarryY[i], tau * s.velY[i]);
-    AddUpdate(compensated, s.posZ[i], c.posCarryZ[i], tau * s.velZ[i]);
+    const std::array<StateAxis, 3> axes = StateAxes(s);
+    EveryBody(s.antp, [&](int i, auto v) {
+        using V = decltype(v);
+        for (const StateAxis& q : axes) {
+            AddUpdateAt(compensated, q.vel, q.velCarry, i, (tau / 2) * LoadBodies<V>(q.acc, i));
+            AddUpdateAt(compensated, q.pos, q.posCarry, i, tau * LoadBodies<V>(q.vel, i));
+        }
+    });
 }
 
-void Kick(RunState& s, int i, double tau) {
+void Kick(RunState& s, double tau) {
     const bool compensated = s.kompsumma;
-    StepperState& c = s.steps;
-    AddUpdate(compensated, s.velX[i], c.velCarryX[i], (tau / 2) * s.accX[i]);
-    AddUpdate(compensated, s.velY[i], c.velCarryY[i], (tau / 2) * s.accY[i]);
-    AddUpdate(compensated, s.velZ[i], c.velCarryZ[i], (tau / 2) * s.accZ[i]);
+    const std::array<StateAxis, 3> axes = StateAxes(s);
+    EveryBody(s.antp, [&](int i, auto v) {
+        using V = decltype(v);
+        for (const StateAxis& q : axes)
+            AddUpdateAt(compensated, q.vel, q.velCarry, i, (tau / 2) * LoadBodies<V>(q.acc, i));
+    });
 }
 
 void StepLF(RunState& s) {
     const double tau = s.loop.stepSeconds;
-    for (int i = 1; i <= s.antp; ++i) KickDrift(s, i, tau);
+    KickDrift(s, tau);
     EvaluateForces(s, tau);
-    for (int i = 1; i <= s.antp; ++i) Kick(s, i, tau);
+    Kick(s, tau);
 }
 
 void StepYO4(RunState& s) { Compose(s, kStagesYO4, s.loop.stepSeconds); }

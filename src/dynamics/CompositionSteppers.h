@@ -33,13 +33,14 @@
 // the re-centring took out of them (steps.sunAccX..Z).
 ContinuationLines StartAccelerationMemory();
 
-// Body i: velX(i) += (tau/2) accX(i), then posX(i) += tau velX(i) with the new
-// velocity; y and z alike. tau in seconds. With kompsumma both are
-// compensated sums (AddUpdate).
-void KickDrift(RunState& s, int i, double tau);
+// Bodies i = 1..antp: velX(i) += (tau/2) accX(i), then posX(i) += tau velX(i)
+// with the new velocity; y and z alike. tau in seconds. With kompsumma both
+// are compensated sums (AddUpdate). Two bodies at a time, each with the
+// operations of its own scalar formula.
+void KickDrift(RunState& s, double tau);
 
-// Body i: velX(i) += (tau/2) accX(i); y and z alike.
-void Kick(RunState& s, int i, double tau);
+// Bodies i = 1..antp: velX(i) += (tau/2) accX(i); y and z alike.
+void Kick(RunState& s, double tau);
 
 void StepLF(RunState& s);
 void StepYO4(RunState& s);

@@ -12,46 +12,6 @@ namespace {
 
 using History = std::array<PerBody<double>, 8>;
 
-// Two doubles worked lane by lane (one SSE2 register): each lane does the
-// very IEEE operations of one body's scalar formula, so the bits are those
-// of the bodies computed one after the other.
-using Lanes = double __attribute__((vector_size(16)));
-
-// Body i (V = double) or bodies i and i + 1 (V = Lanes) of a per-body array.
-template <class V>
-V Load(const PerBody<double>& x, int i) {
-    V v;
-    std::memcpy(&v, x.data() + i, sizeof v);
-    return v;
-}
-
-template <class V>
-void Store(PerBody<double>& x, int i, V v) {
-    std::memcpy(x.data() + i, &v, sizeof v);
-}
-
-// Bodies 1..n two at a time, the last alone when n is odd: body(i, V{}).
-template <class Body>
-void EveryBody(int n, Body body) {
-    int i = 1;
-    for (; i < n; i += 2) body(i, Lanes{});
-    if (i == n) body(i, 0.0);
-}
-
-// x += dx, with kompsumma as a compensated sum with its carry.
-template <class V>
-void AddUpdateAt(bool compensated, PerBody<double>& x, PerBody<double>& carry, int i, V dx) {
-    V value = Load<V>(x, i);
-    if (compensated) {
-        V c = Load<V>(carry, i);
-        CompensatedAdd(value, c, dx);
-        Store(carry, i, c);
-    } else {
-        value += dx;
-    }
-    Store(x, i, value);
-}
-
 // d[m][i], m = 1..3 or 1..7: h^m times the m-th time derivative of body i's
 // acceleration at the point of slot 0 (d[0] unused). Formed for all bodies of
 // one axis at a time: the loops over the bodies have no dependences, so the
@@ -74,10 +34,10 @@ constexpr std::array<double, 7> kDivisors8{420, 180, 120, 6, 6, 1, 1};
 void Derivatives4(const History& a, int n, Derivatives& d) {
     EveryBody(n, [&](int i, auto v) {
         using V = decltype(v);
-        const V a0 = Load<V>(a[0], i), a1 = Load<V>(a[1], i), a2 = Load<V>(a[2], i), a3 = Load<V>(a[3], i);
-        Store(d[1], i, (11.0 / 6.0) * a0 - 3 * a1 + 1.5 * a2 - a3 / 3);
-        Store(d[2], i, 2 * a0 - 5 * a1 + 4 * a2 - a3);
-        Store(d[3], i, a0 - 3 * a1 + 3 * a2 - a3);
+        const V a0 = LoadBodies<V>(a[0], i), a1 = LoadBodies<V>(a[1], i), a2 = LoadBodies<V>(a[2], i), a3 = LoadBodies<V>(a[3], i);
+        StoreBodies(d[1], i, (11.0 / 6.0) * a0 - 3 * a1 + 1.5 * a2 - a3 / 3);
+        StoreBodies(d[2], i, 2 * a0 - 5 * a1 + 4 * a2 - a3);
+        StoreBodies(d[3], i, a0 - 3 * a1 + 3 * a2 - a3);
     });
 }
 
@@ -90,12 +50,12 @@ void Derivatives8(const History& a, int n, Derivatives& d) {
         V sum[7]{};
 #pragma GCC unroll 8
         for (int k = 0; k < 8; ++k) {
-            const V ak = Load<V>(a[k], i);
+            const V ak = LoadBodies<V>(a[k], i);
 #pragma GCC unroll 7
             for (int m = 0; m < 7; ++m) sum[m] += kDifferences8[m][k] * ak;
         }
 #pragma GCC unroll 7
-        for (int m = 1; m <= 7; ++m) Store(d[m], i, sum[m - 1] / kDivisors8[m - 1]);
+        for (int m = 1; m <= 7; ++m) StoreBodies(d[m], i, sum[m - 1] / kDivisors8[m - 1]);
     });
 }
 
@@ -120,7 +80,7 @@ void Predict4(RunState& s) {
         Derivatives4(q.hist, n, d);
         EveryBody(n, [&](int i, auto v) {
             using V = decltype(v);
-            const auto at = [i](const PerBody<double>& x) { return Load<V>(x, i); };
+            const auto at = [i](const PerBody<double>& x) { return LoadBodies<V>(x, i); };
             AddUpdateAt(s.kompsumma, q.pos, q.posCarry, i,
                         h * at(q.vel) + h2 * (at(a0) / 2 + at(d[1]) / 6 + at(d[2]) / 24));
             AddUpdateAt(s.kompsumma, q.vel, q.velCarry, i,
@@ -153,7 +113,7 @@ void Predict8(RunState& s) {
         const Derivatives& d = stored ? s.ms.estimates8[c] : formed;
         EveryBody(n, [&](int i, auto v) {
             using V = decltype(v);
-            const auto at = [i](const PerBody<double>& x) { return Load<V>(x, i); };
+            const auto at = [i](const PerBody<double>& x) { return LoadBodies<V>(x, i); };
             AddUpdateAt(s.kompsumma, q.pos, q.posCarry, i,
                         h * (at(q.vel) + (h / 2) * ((((((at(d[6]) / 8 + at(d[5])) / 7 + at(d[4])) / 6 + at(d[3])) / 5 +
                                                       at(d[2])) / 4 + at(d[1])) / 3 + at(a0))));
@@ -173,11 +133,11 @@ void FromStart(bool compensated, PerBody<double>& value, PerBody<double>& carry,
     if (compensated) {
         V c = startCarry;
         CompensatedAdd(startValue, c, increment);
-        Store(carry, i, c);
+        StoreBodies(carry, i, c);
     } else {
         startValue = startValue + increment;
     }
-    Store(value, i, startValue);
+    StoreBodies(value, i, startValue);
 }
 
 // The same for an increment written in two terms: (start + first) + rest as
@@ -188,7 +148,7 @@ void FromStart(bool compensated, PerBody<double>& value, PerBody<double>& carry,
     if (compensated)
         FromStart<V>(true, value, carry, i, startValue, startCarry, first + rest);
     else
-        Store(value, i, startValue + first + rest);
+        StoreBodies(value, i, startValue + first + rest);
 }
 
 // The Taylor series backwards from the new point of slot 0, velocity first,
@@ -206,7 +166,7 @@ void Correct4(RunState& s, const SavedState& start) {
         Derivatives4(q.hist, n, d);
         EveryBody(n, [&](int i, auto v) {
             using V = decltype(v);
-            const auto at = [i](const PerBody<double>& x) { return Load<V>(x, i); };
+            const auto at = [i](const PerBody<double>& x) { return LoadBodies<V>(x, i); };
             FromStart<V>(s.kompsumma, q.vel, q.velCarry, i, at(vn), at(start.velCarry[c]), h * at(a0),
                          h * (-at(d[1]) / 2 + at(d[2]) / 6 - at(d[3]) / 24));
             FromStart<V>(s.kompsumma, q.pos, q.posCarry, i, at(xn), at(start.posCarry[c]), h * at(q.vel),
@@ -231,7 +191,7 @@ void Correct8(RunState& s, const SavedState& start) {
         ms.estimatedFrom[c] = q.hist;
         EveryBody(n, [&](int i, auto v) {
             using V = decltype(v);
-            const auto at = [i](const PerBody<double>& x) { return Load<V>(x, i); };
+            const auto at = [i](const PerBody<double>& x) { return LoadBodies<V>(x, i); };
             FromStart<V>(s.kompsumma, q.vel, q.velCarry, i, at(vn), at(start.velCarry[c]),
                          h * (((((((at(d[6]) - at(d[7]) / 8) / 7 - at(d[5])) / 6 + at(d[4])) / 5 - at(d[3])) / 4 +
                                 at(d[2])) / 3 - at(d[1])) / 2 + at(a0)));

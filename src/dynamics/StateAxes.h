@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <cstring>
 
 #include "CompensatedSum.h"
 
@@ -32,6 +33,47 @@ inline void AddUpdate(bool compensated, double& x, double& carry, double dx) {
         CompensatedAdd(x, carry, dx);
     else
         x += dx;
+}
+
+// Two doubles worked lane by lane (one SSE2 register), two bodies side by
+// side: each lane does the very IEEE operations of one body's scalar
+// formula, so the bits are those of the bodies one after the other.
+using BodyLanes = double __attribute__((vector_size(16)));
+
+// Body i (V = double) or bodies i and i + 1 (V = BodyLanes) of a per-body
+// array.
+template <class V>
+V LoadBodies(const PerBody<double>& x, int i) {
+    V v;
+    std::memcpy(&v, x.data() + i, sizeof v);
+    return v;
+}
+
+template <class V>
+void StoreBodies(PerBody<double>& x, int i, V v) {
+    std::memcpy(x.data() + i, &v, sizeof v);
+}
+
+// Bodies 1..n two at a time, the last alone when n is odd: body(i, V{}).
+template <class Body>
+void EveryBody(int n, Body body) {
+    int i = 1;
+    for (; i < n; i += 2) body(i, BodyLanes{});
+    if (i == n) body(i, 0.0);
+}
+
+// AddUpdate of body i, or of bodies i and i + 1 side by side.
+template <class V>
+void AddUpdateAt(bool compensated, PerBody<double>& x, PerBody<double>& carry, int i, V dx) {
+    V value = LoadBodies<V>(x, i);
+    if (compensated) {
+        V c = LoadBodies<V>(carry, i);
+        CompensatedAdd(value, c, dx);
+        StoreBodies(carry, i, c);
+    } else {
+        value += dx;
+    }
+    StoreBodies(x, i, value);
 }
 
 // Positions and velocities of every body with their carries, x, y and z: a

@@ -35,29 +35,39 @@ void SkipWithoutX86_64V3() {
 }
 
 // velX += (tau / 2) accX with tau / 2 = accX = x, from -(1 + 2^-26); y and z
-// alike.
+// alike; three bodies, two of them side by side in the kick's lanes.
 TEST(ReproducibleArithmetic, TheKicksProductsAreRoundedBeforeTheyAreAdded) {
     SkipWithoutX86_64V3();
     RunState s;
-    for (PerBody<double>* a : {&s.accX, &s.accY, &s.accZ}) (*a)[1] = kX;
-    for (PerBody<double>* v : {&s.velX, &s.velY, &s.velZ}) (*v)[1] = -kRoundedSquare;
-    Kick(s, 1, 2 * kX);
-    EXPECT_EQ(s.velX[1], 0) << "contracted: " << s.velX[1];
-    EXPECT_EQ(s.velY[1], 0) << "contracted: " << s.velY[1];
-    EXPECT_EQ(s.velZ[1], 0) << "contracted: " << s.velZ[1];
+    s.antp = 3;
+    for (int i = 1; i <= 3; ++i) {
+        for (PerBody<double>* a : {&s.accX, &s.accY, &s.accZ}) (*a)[i] = kX;
+        for (PerBody<double>* v : {&s.velX, &s.velY, &s.velZ}) (*v)[i] = -kRoundedSquare;
+    }
+    Kick(s, 2 * kX);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(s.velX[i], 0) << "contracted: " << s.velX[i];
+        EXPECT_EQ(s.velY[i], 0) << "contracted: " << s.velY[i];
+        EXPECT_EQ(s.velZ[i], 0) << "contracted: " << s.velZ[i];
+    }
 }
 
 // posX += tau velX with tau = velX = x, from -(1 + 2^-26), after a kick of
-// no acceleration; y and z alike.
+// no acceleration; y and z alike; three bodies as above.
 TEST(ReproducibleArithmetic, TheDriftsProductsAreRoundedBeforeTheyAreAdded) {
     SkipWithoutX86_64V3();
     RunState s;
-    for (PerBody<double>* v : {&s.velX, &s.velY, &s.velZ}) (*v)[1] = kX;
-    for (PerBody<double>* p : {&s.posX, &s.posY, &s.posZ}) (*p)[1] = -kRoundedSquare;
-    KickDrift(s, 1, kX);
-    EXPECT_EQ(s.posX[1], 0) << "contracted: " << s.posX[1];
-    EXPECT_EQ(s.posY[1], 0) << "contracted: " << s.posY[1];
-    EXPECT_EQ(s.posZ[1], 0) << "contracted: " << s.posZ[1];
+    s.antp = 3;
+    for (int i = 1; i <= 3; ++i) {
+        for (PerBody<double>* v : {&s.velX, &s.velY, &s.velZ}) (*v)[i] = kX;
+        for (PerBody<double>* p : {&s.posX, &s.posY, &s.posZ}) (*p)[i] = -kRoundedSquare;
+    }
+    KickDrift(s, kX);
+    for (int i = 1; i <= 3; ++i) {
+        EXPECT_EQ(s.posX[i], 0) << "contracted: " << s.posX[i];
+        EXPECT_EQ(s.posY[i], 0) << "contracted: " << s.posY[i];
+        EXPECT_EQ(s.posZ[i], 0) << "contracted: " << s.posZ[i];
+    }
 }
 
 // The plane turn a' = c a - s b, b' = s a + c b: every operand x makes
