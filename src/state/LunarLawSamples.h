@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "state/ZeroedTable.h"
+
 inline constexpr int kLunarNodeSampleRows = 2000;
 
 struct LunarLawSamples {
@@ -19,7 +21,7 @@ struct LunarLawSamples {
     // degrees; 3 the Moon's geocentric longitude made continuous with one
     // whole turn added per passage, degrees. Row 0 carries the last row of
     // the previous full table.
-    std::array<std::array<double, 4>, kLunarNodeSampleRows + 1> lunarNodeSamples{};
+    ZeroedTable<std::array<std::array<double, 4>, kLunarNodeSampleRows + 1>> lunarNodeSamples;
     std::int32_t lunarNodeSampleCount = 0;  // rows in use after row 0
     double prevNodeLong = 0;  // node of the last sample, degrees [0, 360)
     double prevMoonLong = 0;  // geocentric longitude of the last sample, degrees [0, 360]

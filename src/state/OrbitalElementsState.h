@@ -15,6 +15,7 @@
 #include <array>
 
 #include "state/BodyTable.h"
+#include "state/ZeroedTable.h"
 
 // The most samples one batch holds: the limit of the setting antep.
 inline constexpr int kMaxElementSamples = 48;
@@ -42,7 +43,7 @@ struct OrbitalElementsState {
     // inclination deg, node deg, inclination and node on the invariable
     // plane deg, perihelion and aphelion distance km), the three angles
     // unwrapped against sample 1 so they may leave 0..360. Default 0.
-    PerBody<std::array<ElementValues, kMaxElementSamples + 1>> elemSamples{};
+    ZeroedTable<PerBody<std::array<ElementValues, kMaxElementSamples + 1>>> elemSamples;
 
     // The header line of "Ellipsdata.txt" has been written (or, in a run
     // continued from the snapshot, is taken as written). Default false.

@@ -43,6 +43,7 @@
 #include "state/SolarSystemWindowState.h"
 #include "state/StarTables.h"
 #include "state/StepperState.h"
+#include "state/ZeroedTable.h"
 
 class OutputFiles;
 
@@ -73,7 +74,7 @@ struct RunState {
     // Ring of averaged orbital elements per body: [i][0][0] the ring
     // position (1..19, 0 before the first batch), [i][k][j] element k = 1..10
     // of slot j = 1..20. Saved and restored whole by the snapshot file.
-    PerBody<ElementRing> elemRing{};
+    ZeroedTable<PerBody<ElementRing>> elemRing;
 
     // Derived at run initialisation.
     double sumGM = 0;                // sum of bodyGM(1..antp)
