@@ -154,10 +154,16 @@ std::string ResolveInputPath(const std::string& path) {
 }
 
 std::vector<std::string> ReadTextLines(const std::string& path) {
-    const std::string actual = ResolveInputPath(path);
     // Opened without waiting, so that a named pipe cannot block the reader;
-    // then only a regular file is read (a device could be endless).
-    const OpenFile file{open(actual.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC)};
+    // then only a regular file is read (a device could be endless). A name
+    // that is not there is looked for without regard to case.
+    constexpr int kFlags = O_RDONLY | O_NONBLOCK | O_CLOEXEC;
+    OpenFile file{open(path.c_str(), kFlags)};
+    if (file.fd < 0 && errno == ENOENT) {
+        const std::string actual = ResolveInputPath(path);
+        if (actual != path) file.fd = open(actual.c_str(), kFlags);
+        else errno = ENOENT;
+    }
     const int fd = file.fd;
     if (fd < 0) throw FileError(errno, DescribeError(errno), path);
     struct stat st {};
@@ -165,14 +171,18 @@ std::vector<std::string> ReadTextLines(const std::string& path) {
     if (S_ISDIR(st.st_mode)) throw FileError(EISDIR, DescribeError(EISDIR), path);
     if (!S_ISREG(st.st_mode))
         throw FileError(EINVAL, "Ingen vanlig fil (en namngiven pipe, en enhet eller en sockel)", path);
-    std::string bytes;
-    char buf[65536];
+    // Read into the text itself, sized as the file is (one byte more, so
+    // that the read after the last sees its end), and on if it has grown.
+    std::string bytes(static_cast<std::size_t>(st.st_size) + 1, '\0');
+    std::size_t have = 0;
     for (;;) {
-        const ssize_t n = read(fd, buf, sizeof buf);
-        if (n > 0) bytes.append(buf, static_cast<std::size_t>(n));
+        if (have == bytes.size()) bytes.resize(2 * bytes.size());
+        const ssize_t n = read(fd, bytes.data() + have, bytes.size() - have);
+        if (n > 0) have += static_cast<std::size_t>(n);
         else if (n == 0) break;
         else if (errno != EINTR) throw FileError(errno, DescribeError(errno), path);
     }
+    bytes.resize(have);
     return SplitTextLines(std::move(bytes));
 }
 
