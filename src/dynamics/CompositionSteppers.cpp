@@ -88,7 +88,7 @@ ContinuationLines StartAccelerationMemory() { return kStartAccelerationLines; }
 void KickDrift(RunState& s, double tau) {
     const bool compensated = s.kompsumma;
     const std::array<StateAxis, 3> axes = StateAxes(s);
-    EveryBody(s.antp, [&](int i, auto v) {
+    EveryTwoBodies(s.antp, [&](int i, auto v) {
         using V = decltype(v);
         for (const StateAxis& q : axes) {
             AddUpdateAt(compensated, q.vel, q.velCarry, i, (tau / 2) * LoadBodies<V>(q.acc, i));
@@ -100,7 +100,7 @@ void KickDrift(RunState& s, double tau) {
 void Kick(RunState& s, double tau) {
     const bool compensated = s.kompsumma;
     const std::array<StateAxis, 3> axes = StateAxes(s);
-    EveryBody(s.antp, [&](int i, auto v) {
+    EveryTwoBodies(s.antp, [&](int i, auto v) {
         using V = decltype(v);
         for (const StateAxis& q : axes)
             AddUpdateAt(compensated, q.vel, q.velCarry, i, (tau / 2) * LoadBodies<V>(q.acc, i));

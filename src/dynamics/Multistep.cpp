@@ -32,7 +32,7 @@ constexpr std::array<std::array<double, 8>, 7> kDifferences8{{
 constexpr std::array<double, 7> kDivisors8{420, 180, 120, 6, 6, 1, 1};
 
 void Derivatives4(const History& a, int n, Derivatives& d) {
-    EveryBody(n, [&](int i, auto v) {
+    EveryTwoBodies(n, [&](int i, auto v) {
         using V = decltype(v);
         const V a0 = LoadBodies<V>(a[0], i), a1 = LoadBodies<V>(a[1], i), a2 = LoadBodies<V>(a[2], i), a3 = LoadBodies<V>(a[3], i);
         StoreBodies(d[1], i, (11.0 / 6.0) * a0 - 3 * a1 + 1.5 * a2 - a3 / 3);
@@ -45,7 +45,7 @@ void Derivatives4(const History& a, int n, Derivatives& d) {
 // side by side, so each of its history values is loaded once, two bodies
 // at a time.
 void Derivatives8(const History& a, int n, Derivatives& d) {
-    EveryBody(n, [&](int i, auto v) {
+    EveryTwoBodies(n, [&](int i, auto v) {
         using V = decltype(v);
         V sum[7]{};
 #pragma GCC unroll 8
@@ -78,7 +78,7 @@ void Predict4(RunState& s) {
     for (const Axis& q : Axes(s)) {
         const PerBody<double>& a0 = q.hist[0];
         Derivatives4(q.hist, n, d);
-        EveryBody(n, [&](int i, auto v) {
+        EveryTwoBodies(n, [&](int i, auto v) {
             using V = decltype(v);
             const auto at = [i](const PerBody<double>& x) { return LoadBodies<V>(x, i); };
             AddUpdateAt(s.kompsumma, q.pos, q.posCarry, i,
@@ -111,7 +111,7 @@ void Predict8(RunState& s) {
         const PerBody<double>& a0 = q.hist[0];
         if (!stored) Derivatives8(q.hist, n, formed);
         const Derivatives& d = stored ? s.ms.estimates8[c] : formed;
-        EveryBody(n, [&](int i, auto v) {
+        EveryTwoBodies(n, [&](int i, auto v) {
             using V = decltype(v);
             const auto at = [i](const PerBody<double>& x) { return LoadBodies<V>(x, i); };
             AddUpdateAt(s.kompsumma, q.pos, q.posCarry, i,
@@ -164,7 +164,7 @@ void Correct4(RunState& s, const SavedState& start) {
         const PerBody<double>& a0 = q.hist[0];
         const PerBody<double>&xn = start.pos[c], &vn = start.vel[c];
         Derivatives4(q.hist, n, d);
-        EveryBody(n, [&](int i, auto v) {
+        EveryTwoBodies(n, [&](int i, auto v) {
             using V = decltype(v);
             const auto at = [i](const PerBody<double>& x) { return LoadBodies<V>(x, i); };
             FromStart<V>(s.kompsumma, q.vel, q.velCarry, i, at(vn), at(start.velCarry[c]), h * at(a0),
@@ -189,7 +189,7 @@ void Correct8(RunState& s, const SavedState& start) {
         Derivatives& d = ms.estimates8[c];
         Derivatives8(q.hist, n, d);
         ms.estimatedFrom[c] = q.hist;
-        EveryBody(n, [&](int i, auto v) {
+        EveryTwoBodies(n, [&](int i, auto v) {
             using V = decltype(v);
             const auto at = [i](const PerBody<double>& x) { return LoadBodies<V>(x, i); };
             FromStart<V>(s.kompsumma, q.vel, q.velCarry, i, at(vn), at(start.velCarry[c]),

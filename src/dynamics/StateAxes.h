@@ -3,9 +3,9 @@
 #pragma once
 
 #include <array>
-#include <cstring>
 
 #include "CompensatedSum.h"
+#include "WideLanes.h"
 
 #include "state/RunState.h"
 
@@ -35,31 +35,18 @@ inline void AddUpdate(bool compensated, double& x, double& carry, double dx) {
         x += dx;
 }
 
-// Two doubles worked lane by lane (one SSE2 register), two bodies side by
-// side: each lane does the very IEEE operations of one body's scalar
-// formula, so the bits are those of the bodies one after the other.
-using BodyLanes = double __attribute__((vector_size(16)));
-
-// Body i (V = double) or bodies i and i + 1 (V = BodyLanes) of a per-body
-// array.
+// Body i (V = double) or bodies i and i + 1 (V = Lanes2) of a per-body
+// array, two bodies side by side each with the operations of its own
+// scalar formula (WideLanes.h); the steppers go over the bodies with
+// EveryTwoBodies.
 template <class V>
 V LoadBodies(const PerBody<double>& x, int i) {
-    V v;
-    std::memcpy(&v, x.data() + i, sizeof v);
-    return v;
+    return LoadLanes<V>(x.data(), i);
 }
 
 template <class V>
 void StoreBodies(PerBody<double>& x, int i, V v) {
-    std::memcpy(x.data() + i, &v, sizeof v);
-}
-
-// Bodies 1..n two at a time, the last alone when n is odd: body(i, V{}).
-template <class Body>
-void EveryBody(int n, Body body) {
-    int i = 1;
-    for (; i < n; i += 2) body(i, BodyLanes{});
-    if (i == n) body(i, 0.0);
+    StoreLanes<kLaneCount<V>>(x.data(), i, v);
 }
 
 // AddUpdate of body i, or of bodies i and i + 1 side by side.

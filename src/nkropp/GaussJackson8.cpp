@@ -20,14 +20,13 @@
 // A window point's row holds the bodies side by side, so a group of bodies
 // is one load: two at a time here (SSE2), four on a processor with AVX
 // (GaussJackson8Sums.h).
+#include <cstring>
+
 #include "GaussJackson8Sums.h"
 #include "WideLanes.h"
 #include "nkropp.h"
 
 namespace {
-
-// Two doubles worked lane by lane (one SSE2 register).
-using Lanes = double __attribute__((vector_size(16)));
 
 GjWindow WindowFrom(const double* ring, int32_t N, int32_t oldest) {
     GjWindow w{};
@@ -58,16 +57,18 @@ void CorrectAll(int32_t n, bool compensated, double h, double h2, const GjCorrec
 
 void GjPredictBaseline(int32_t n, bool compensated, const SplitFactor& h2, double h,
                        const GjPredictorAxis (&axes)[3]) {
-    int32_t i = 1;
-    for (; i < n; i += 2) GjPredictGroup<Lanes, 2>(i, compensated, h2, h, axes);
-    if (i == n) GjPredictGroup<double, 1>(i, compensated, h2, h, axes);
+    EveryTwoBodies(n, [&](int32_t i, auto v) {
+        using V = decltype(v);
+        GjPredictGroup<V, kLaneCount<V>>(i, compensated, h2, h, axes);
+    });
 }
 
 void GjCorrectBaseline(int32_t n, bool compensated, const SplitFactor& h2, double h,
                        const GjCorrectorAxis (&axes)[3]) {
-    int32_t i = 1;
-    for (; i < n; i += 2) GjCorrectGroup<Lanes, 2>(i, compensated, h2, h, axes);
-    if (i == n) GjCorrectGroup<double, 1>(i, compensated, h2, h, axes);
+    EveryTwoBodies(n, [&](int32_t i, auto v) {
+        using V = decltype(v);
+        GjCorrectGroup<V, kLaneCount<V>>(i, compensated, h2, h, axes);
+    });
 }
 
 extern "C" {

@@ -13,8 +13,6 @@
 
 namespace {
 
-using Lanes4 = double __attribute__((vector_size(32)));
-
 // How many lanes of a group are bodies, as a type.
 template <int Lanes>
 struct LaneCount {

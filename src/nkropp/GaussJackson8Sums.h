@@ -10,10 +10,10 @@
 #pragma once
 
 #include <cstdint>
-#include <cstring>
 
 #include "CompensatedSum.h"
 #include "GaussJackson8Coefficients.h"
+#include "WideLanes.h"
 
 inline constexpr int kGjPoints = 9;
 
@@ -57,27 +57,6 @@ struct GjCorrectorAxis {
     GjWindow f;
 };
 
-// Bodies i .. i + Lanes - 1 of a per-body array as the lanes of V; the
-// lanes beyond (Lanes < the width of V, past the last body) read the slots
-// that follow and are never stored.
-template <class V>
-V GjLoad(const double* x, int32_t i) {
-    V v;
-    std::memcpy(&v, x + i, sizeof v);
-    return v;
-}
-
-template <int Lanes, class V>
-void GjStore(double* x, int32_t i, V v) {
-    static_assert(Lanes * sizeof(double) <= sizeof v);
-    if constexpr (Lanes * sizeof(double) == sizeof v) {
-        std::memcpy(x + i, &v, sizeof v);
-    } else {
-#pragma GCC unroll 4
-        for (int k = 0; k < Lanes; ++k) x[i + k] = v[k];
-    }
-}
-
 // {sum_k b(j, k) f_k, sum_k a(j, k) f_k} of the group, each from 0, k = -4..4
 // in order; the two sums share the loads of the window.
 template <class V>
@@ -90,7 +69,7 @@ GjWeighted<V> GjWeightedSums(const GjRowPair& w, const GjWindow& f, int32_t i) {
     V sumB{}, sumA{};
 #pragma GCC unroll 9
     for (int m = 0; m < kGjPoints; ++m) {
-        const V fm = GjLoad<V>(f.point[m], i);
+        const V fm = LoadLanes<V>(f.point[m], i);
         sumB += w.b[m] * fm;
         sumA += w.a[m] * fm;
     }
@@ -102,22 +81,22 @@ GjWeighted<V> GjWeightedSums(const GjRowPair& w, const GjWindow& f, int32_t i) {
 template <class V, int Lanes>
 void GjPredict(int32_t i, double h, double h2, const GjPredictorAxis& q) {
     const GjWeighted<V> w = GjWeightedSums<V>(kGjRows5, q.f, i);
-    const V newest = GjLoad<V>(q.f.point[kGjPoints - 1], i);
-    const V s1 = GjLoad<V>(q.sum1, i);
-    const V s2 = GjLoad<V>(q.sum2, i) + s1 + newest / 2;
-    GjStore<Lanes>(q.vel, i, h * (s1 + newest / 2 + w.b));
-    GjStore<Lanes>(q.pos, i, h2 * (s2 + w.a));
-    GjStore<Lanes>(q.sum2, i, s2);
+    const V newest = LoadLanes<V>(q.f.point[kGjPoints - 1], i);
+    const V s1 = LoadLanes<V>(q.sum1, i);
+    const V s2 = LoadLanes<V>(q.sum2, i) + s1 + newest / 2;
+    StoreLanes<Lanes>(q.vel, i, h * (s1 + newest / 2 + w.b));
+    StoreLanes<Lanes>(q.pos, i, h2 * (s2 + w.a));
+    StoreLanes<Lanes>(q.sum2, i, s2);
 }
 
 template <class V, int Lanes>
 void GjCorrect(int32_t i, double h, double h2, const GjCorrectorAxis& q) {
     const GjWeighted<V> w = GjWeightedSums<V>(kGjRows4, q.f, i);
-    const V s1 = GjLoad<V>(q.sum1, i) +
-                 (GjLoad<V>(q.f.point[kGjPoints - 2], i) + GjLoad<V>(q.f.point[kGjPoints - 1], i)) / 2;
-    GjStore<Lanes>(q.vel, i, h * (s1 + w.b));
-    GjStore<Lanes>(q.pos, i, h2 * (GjLoad<V>(q.sum2, i) + w.a));
-    GjStore<Lanes>(q.sum1, i, s1);
+    const V s1 = LoadLanes<V>(q.sum1, i) +
+                 (LoadLanes<V>(q.f.point[kGjPoints - 2], i) + LoadLanes<V>(q.f.point[kGjPoints - 1], i)) / 2;
+    StoreLanes<Lanes>(q.vel, i, h * (s1 + w.b));
+    StoreLanes<Lanes>(q.pos, i, h2 * (LoadLanes<V>(q.sum2, i) + w.a));
+    StoreLanes<Lanes>(q.sum1, i, s1);
 }
 
 // The compensated predictor and corrector: the first and second sums with
@@ -125,29 +104,29 @@ void GjCorrect(int32_t i, double h, double h2, const GjCorrectorAxis& q) {
 template <class V, int Lanes>
 void GjPredictCompensated(int32_t i, double h, const SplitFactor& h2, const GjPredictorAxis& q) {
     const GjWeighted<V> w = GjWeightedSums<V>(kGjRows5, q.f, i);
-    const V newest = GjLoad<V>(q.f.point[kGjPoints - 1], i);
-    const V s1 = GjLoad<V>(q.sum1, i), c1 = GjLoad<V>(q.carry1, i);
-    V s2 = GjLoad<V>(q.sum2, i), c2 = GjLoad<V>(q.carry2, i);
+    const V newest = LoadLanes<V>(q.f.point[kGjPoints - 1], i);
+    const V s1 = LoadLanes<V>(q.sum1, i), c1 = LoadLanes<V>(q.carry1, i);
+    V s2 = LoadLanes<V>(q.sum2, i), c2 = LoadLanes<V>(q.carry2, i);
     CompensatedAdd(s2, c2, s1 + (c1 + newest / 2));
-    GjStore<Lanes>(q.vel, i, h * (s1 + ((newest / 2 + w.b) + c1)));
+    StoreLanes<Lanes>(q.vel, i, h * (s1 + ((newest / 2 + w.b) + c1)));
     V rest;
-    GjStore<Lanes>(q.pos, i, ScaledSum(h2, s2, w.a + c2, rest));
-    GjStore<Lanes>(q.posRest, i, rest);
-    GjStore<Lanes>(q.sum2, i, s2);
-    GjStore<Lanes>(q.carry2, i, c2);
+    StoreLanes<Lanes>(q.pos, i, ScaledSum(h2, s2, w.a + c2, rest));
+    StoreLanes<Lanes>(q.posRest, i, rest);
+    StoreLanes<Lanes>(q.sum2, i, s2);
+    StoreLanes<Lanes>(q.carry2, i, c2);
 }
 
 template <class V, int Lanes>
 void GjCorrectCompensated(int32_t i, double h, const SplitFactor& h2, const GjCorrectorAxis& q) {
     const GjWeighted<V> w = GjWeightedSums<V>(kGjRows4, q.f, i);
-    V s1 = GjLoad<V>(q.sum1, i), c1 = GjLoad<V>(q.carry1, i);
-    CompensatedAdd(s1, c1, (GjLoad<V>(q.f.point[kGjPoints - 2], i) + GjLoad<V>(q.f.point[kGjPoints - 1], i)) / 2);
-    GjStore<Lanes>(q.vel, i, h * (s1 + (w.b + c1)));
+    V s1 = LoadLanes<V>(q.sum1, i), c1 = LoadLanes<V>(q.carry1, i);
+    CompensatedAdd(s1, c1, (LoadLanes<V>(q.f.point[kGjPoints - 2], i) + LoadLanes<V>(q.f.point[kGjPoints - 1], i)) / 2);
+    StoreLanes<Lanes>(q.vel, i, h * (s1 + (w.b + c1)));
     V rest;
-    GjStore<Lanes>(q.pos, i, ScaledSum(h2, GjLoad<V>(q.sum2, i), w.a + GjLoad<V>(q.carry2, i), rest));
-    GjStore<Lanes>(q.posRest, i, rest);
-    GjStore<Lanes>(q.sum1, i, s1);
-    GjStore<Lanes>(q.carry1, i, c1);
+    StoreLanes<Lanes>(q.pos, i, ScaledSum(h2, LoadLanes<V>(q.sum2, i), w.a + LoadLanes<V>(q.carry2, i), rest));
+    StoreLanes<Lanes>(q.posRest, i, rest);
+    StoreLanes<Lanes>(q.sum1, i, s1);
+    StoreLanes<Lanes>(q.carry1, i, c1);
 }
 
 // The group of bodies i .. i + Lanes - 1 of every axis, the three axes in

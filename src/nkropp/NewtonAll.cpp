@@ -13,9 +13,6 @@
 
 namespace {
 
-// Two doubles worked lane by lane (one SSE2 register).
-using Lanes = double __attribute__((vector_size(16)));
-
 // Four pairs at a time only without the pair tables: with them each lane's
 // scattered table elements cost more than the wider lanes save (measured:
 // ComputeForces of 11 bodies with the tables 15 % slower on four lanes).
@@ -29,15 +26,15 @@ void PairLoop(const PairLoopArrays& a) {
 }  // namespace
 
 template <>
-[[gnu::always_inline]] inline Lanes LaneSqrt(Lanes x) {
+[[gnu::always_inline]] inline Lanes2 LaneSqrt(Lanes2 x) {
 #ifdef __SSE2__
-    return reinterpret_cast<Lanes>(_mm_sqrt_pd(reinterpret_cast<__m128d>(x)));
+    return reinterpret_cast<Lanes2>(_mm_sqrt_pd(reinterpret_cast<__m128d>(x)));
 #else
-    return Lanes{std::sqrt(x[0]), std::sqrt(x[1])};
+    return Lanes2{std::sqrt(x[0]), std::sqrt(x[1])};
 #endif
 }
 
-void NewtonPairsBaseline(const PairLoopArrays& a) { PairRowsOf<Lanes>(a); }
+void NewtonPairsBaseline(const PairLoopArrays& a) { PairRowsOf<Lanes2>(a); }
 
 extern "C" {
 

@@ -13,12 +13,6 @@
 
 #include "PairLoop.h"
 
-namespace {
-
-using Lanes4 = double __attribute__((vector_size(32)));
-
-}  // namespace
-
 template <>
 [[gnu::always_inline]] inline Lanes4 LaneSqrt(Lanes4 x) {
     return reinterpret_cast<Lanes4>(_mm256_sqrt_pd(reinterpret_cast<__m256d>(x)));

@@ -15,6 +15,8 @@
 #include <cstring>
 #include <utility>
 
+#include "WideLanes.h"
+
 // The arguments of one call; carryX..Z null without carries, pairAccX..Z
 // null without the pair tables.
 struct PairLoopArrays {
@@ -27,9 +29,6 @@ struct PairLoopArrays {
 // same bits.
 void NewtonPairsBaseline(const PairLoopArrays& a);
 void NewtonPairsAvx(const PairLoopArrays& a);
-
-template <class V>
-inline constexpr int kPairLanes = sizeof(V) / sizeof(double);
 
 // The square root of each lane, correctly rounded: defined where V is
 // instantiated, with the instruction of its width.
@@ -46,12 +45,10 @@ template <class V, int Lanes, std::size_t... k>
 
 template <class V, int Lanes>
 [[gnu::always_inline]] inline V BodyLanes(const double* x, int32_t j) {
-    if constexpr (Lanes == kPairLanes<V>) {
-        V v;
-        std::memcpy(&v, x + j, sizeof v);
-        return v;
+    if constexpr (Lanes == kLaneCount<V>) {
+        return LoadLanes<V>(x, j);
     } else {
-        return GatherLanes<V, Lanes>(x, j, std::make_index_sequence<kPairLanes<V>>{});
+        return GatherLanes<V, Lanes>(x, j, std::make_index_sequence<kLaneCount<V>>{});
     }
 }
 
@@ -99,21 +96,22 @@ template <class V>
     return {(gmJ * q) * d, -((gmI * q) * d)};
 }
 
-// The first Lanes lanes of v into p[0], p[1], ...
+// The first Lanes lanes of v into p[0], p[1], ... as one copy: for the
+// (j, i) elements of the tables, a row's last group stored this way is
+// faster than lane by lane (StoreLanes), which the Gauss-Jackson sums' last
+// group prefers (measured: ComputeForces of 11 bodies 8 % slower lane by
+// lane; the Gauss-Jackson step 7 % slower as one copy).
 template <int Lanes, class V>
-[[gnu::always_inline]] inline void StoreLanes(double* p, V v) {
-    static_assert(Lanes * sizeof(double) <= sizeof v);
+[[gnu::always_inline]] inline void StoreTableLanes(double* p, V v) {
+    static_assert(Lanes <= kLaneCount<V>);
     std::memcpy(p, &v, Lanes * sizeof(double));
 }
 
 // Body j's sums receive the pulls of i, j + 1's theirs, ...
 template <class V, int Lanes>
 [[gnu::always_inline]] inline void AddPulls(double* acc, int32_t j, V onJ) {
-    if constexpr (Lanes == kPairLanes<V>) {
-        V sum;
-        std::memcpy(&sum, acc + j, sizeof sum);
-        sum += onJ;
-        std::memcpy(acc + j, &sum, sizeof sum);
+    if constexpr (Lanes == kLaneCount<V>) {
+        StoreLanes<Lanes>(acc, j, LoadLanes<V>(acc, j) + onJ);
     } else {
         for (int k = 0; k < Lanes; ++k) acc[j + k] += onJ[k];
     }
@@ -131,11 +129,11 @@ template <class V, int Lanes, bool Tables, bool Carries>
                        z = PullsOf(gmJ, row.gm, p.q, p.dz);
     // Elements (j, i), (j + 1, i), ... lie side by side.
     const int32_t ji = j + N * i;
-    StoreLanes<Lanes>(a.bodyDist + ji, p.r);
+    StoreTableLanes<Lanes>(a.bodyDist + ji, p.r);
     if constexpr (Tables) {
-        StoreLanes<Lanes>(a.pairAccX + ji, x.onJ);
-        StoreLanes<Lanes>(a.pairAccY + ji, y.onJ);
-        StoreLanes<Lanes>(a.pairAccZ + ji, z.onJ);
+        StoreTableLanes<Lanes>(a.pairAccX + ji, x.onJ);
+        StoreTableLanes<Lanes>(a.pairAccY + ji, y.onJ);
+        StoreTableLanes<Lanes>(a.pairAccZ + ji, z.onJ);
     }
 #pragma GCC unroll 4
     for (int k = 0; k < Lanes; ++k) {
@@ -174,7 +172,7 @@ void PairRows(const PairLoopArrays& a) {
         if constexpr (Tables) a.pairAccX[ii] = a.pairAccY[ii] = a.pairAccZ[ii] = 0;
         a.accX[i] = a.accY[i] = a.accZ[i] = 0;
     }
-    constexpr int kLanes = kPairLanes<V>;
+    constexpr int kLanes = kLaneCount<V>;
     for (int32_t i = 1; i < n; ++i) {
         Row row{i, a.posX[i], a.posY[i], a.posZ[i], 0, 0, 0, a.bodyGM[i], a.accX[i], a.accY[i], a.accZ[i]};
         if constexpr (Carries) row.cx = a.carryX[i], row.cy = a.carryY[i], row.cz = a.carryZ[i];
